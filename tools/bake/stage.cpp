@@ -1,0 +1,53 @@
+#include "bake/stage.h"
+
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+namespace bake {
+
+void Context::Refuse(const fs::path& file, int line, std::string message) {
+  std::error_code ec;
+  auto rel = fs::relative(file, content, ec);
+  std::string shown = (!ec && !rel.empty() && rel.native().rfind("..", 0) != 0) ? rel.string() : file.string();
+  _faults.push_back({std::move(shown), line, std::move(message)});
+}
+
+void Context::Write(const fs::path& relativeToOut, std::string_view bytes) {
+  fs::path path = out / relativeToOut;
+  std::error_code ec;
+  if (fs::exists(path, ec) && fs::file_size(path, ec) == bytes.size() && ReadFile(path) == bytes) return;
+  fs::create_directories(path.parent_path());
+  fs::path temp = path;
+  temp += ".tmp";
+  {
+    std::ofstream f(temp, std::ios::binary | std::ios::trunc);
+    f.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (!f) throw std::runtime_error("cannot write " + temp.string());
+  }
+  fs::rename(temp, path);
+}
+
+std::vector<StageFactory>& Stages() {
+  static std::vector<StageFactory> stages;
+  return stages;
+}
+
+std::uint64_t Hash(std::string_view bytes, std::uint64_t seed) {
+  std::uint64_t h = seed;
+  for (unsigned char c : bytes) {
+    h ^= c;
+    h *= 1099511628211ull;
+  }
+  return h;
+}
+
+std::string ReadFile(const fs::path& path) {
+  std::ifstream f(path, std::ios::binary);
+  if (!f) throw std::runtime_error("cannot read " + path.string());
+  std::ostringstream s;
+  s << f.rdbuf();
+  return std::move(s).str();
+}
+
+}  // namespace bake
