@@ -1,0 +1,69 @@
+#include "engine/formats/zip_reader.h"
+
+#include <gtest/gtest.h>
+#include <zip.h>
+#include <filesystem>
+
+#include "engine/formats/format_error.h"
+
+namespace eng {
+namespace {
+
+// Builds an archive in memory with the given (name, content) entries.
+std::string MakeZip(const std::vector<std::pair<std::string, std::string>>& entries) {
+  zip_error_t error;
+  zip_error_init(&error);
+  zip_source_t* buffer = zip_source_buffer_create(nullptr, 0, 0, &error);
+  zip_source_keep(buffer);
+  zip_t* archive = zip_open_from_source(buffer, ZIP_TRUNCATE, &error);
+  for (auto& [name, content] : entries) {
+    zip_source_t* data = zip_source_buffer(archive, content.data(), content.size(), 0);
+    zip_file_add(archive, name.c_str(), data, ZIP_FL_ENC_UTF_8);
+  }
+  zip_close(archive);
+  zip_source_open(buffer);
+  zip_source_seek(buffer, 0, SEEK_END);
+  std::string bytes(static_cast<std::size_t>(zip_source_tell(buffer)), '\0');
+  zip_source_seek(buffer, 0, SEEK_SET);
+  zip_source_read(buffer, bytes.data(), bytes.size());
+  zip_source_close(buffer);
+  zip_source_free(buffer);
+  return bytes;
+}
+
+TEST(ZipReader, ReadsEntriesAndExtractsThem) {
+  auto zip =
+      ZipReader::FromBytes(MakeZip({{"_TextSets/Common.bytes", "keys"}, {"English/Common.txt", "Hello"}}));
+  EXPECT_EQ(zip.Names(), (std::vector<std::string>{"_TextSets/Common.bytes", "English/Common.txt"}));
+  EXPECT_EQ(zip.Read("English/Common.txt"), "Hello");
+  EXPECT_FALSE(zip.Read("English/Missing.txt"));
+
+  auto folder = std::filesystem::path(testing::TempDir()) / "zip_extract";
+  std::filesystem::remove_all(folder);
+  zip.ExtractTo(folder);
+  EXPECT_TRUE(std::filesystem::exists(folder / "_TextSets/Common.bytes"));
+  EXPECT_EQ(std::filesystem::file_size(folder / "English/Common.txt"), 5u);
+}
+
+TEST(ZipReader, RefusesEntriesThatEscapeTheFolder) {
+  auto folder = std::filesystem::path(testing::TempDir()) / "zip_escape";
+  std::filesystem::remove_all(folder);
+  for (const char* name : {"../outside.txt", "a/../../outside.txt", "/tmp/absolute.txt"}) {
+    auto zip = ZipReader::FromBytes(MakeZip({{"fine.txt", "ok"}, {name, "bad"}}));
+    EXPECT_THROW(zip.ExtractTo(folder), FormatError) << name;
+    EXPECT_FALSE(std::filesystem::exists(folder / "fine.txt")) << "nothing is written before the check";
+  }
+}
+
+TEST(ZipReader, NamesTheArchiveThatIsNotAZip) {
+  try {
+    ZipReader::FromBytes("PK but not really", "LangPack.zip");
+    FAIL();
+  } catch (const FormatError& e) {
+    EXPECT_NE(std::string(e.what()).find("LangPack.zip"), std::string::npos);
+  }
+  EXPECT_THROW(ZipReader::Open("/nonexistent/pack.zip"), FormatError);
+}
+
+}  // namespace
+}  // namespace eng
