@@ -1,0 +1,240 @@
+#include "engine/audio/audio_mixer.h"
+
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+#include <AL/al.h>
+
+#include "engine/audio/audio_core.h"
+#include "engine/core/log.h"
+
+namespace eng {
+
+AudioMixer::AudioMixer(AudioOutput output)
+    : _core(std::make_shared<detail::AudioCore>(output == AudioOutput::Loopback)) {}
+
+AudioMixer::~AudioMixer() = default;
+
+bool AudioMixer::IsLoopback() const {
+  return _core->loopback;
+}
+
+bool AudioMixer::LoadLayout(std::string_view text, std::string_view fileName) {
+  std::istringstream lines{std::string(text)};
+  std::string line;
+  int number = 0;
+  bool ok = true;
+  auto refuse = [&](std::string_view why) {
+    LogError("{}:{}: {}", fileName, number, why);
+    ok = false;
+  };
+  while (std::getline(lines, line)) {
+    ++number;
+    if (auto hash = line.find('#'); hash != std::string::npos) line.resize(hash);
+    std::istringstream words(line);
+    std::string path, word;
+    if (!(words >> path)) continue;
+    std::string expose;
+    auto role = AudioGroupRole::Other;
+    float volume = 0;
+    bool good = true;
+    while (words >> word) {
+      if (word.rfind("expose=", 0) == 0 && word.size() > 7) {
+        expose = word.substr(7);
+      } else if (word == "role=music") {
+        role = AudioGroupRole::Music;
+      } else if (word.rfind("volume=", 0) == 0) {
+        try {
+          volume = std::stof(word.substr(7));
+        } catch (...) {
+          refuse(fmt::format("'{}' is not a volume in decibels", word.substr(7)));
+          good = false;
+        }
+      } else {
+        refuse(fmt::format("unknown setting '{}' (expose=NAME, role=music, volume=DB)", word));
+        good = false;
+      }
+    }
+    if (!good) continue;
+    AudioGroup* parent = nullptr;
+    if (auto slash = path.rfind('/'); slash != std::string::npos) {
+      parent = FindGroup(std::string_view(path).substr(0, slash));
+      if (!parent) {
+        refuse(fmt::format("group '{}' comes before its parent", path));
+        continue;
+      }
+    }
+    if (FindGroup(path)) {
+      refuse(fmt::format("group '{}' is listed twice", path));
+      continue;
+    }
+    if (!expose.empty() && _core->parameters.contains(expose)) {
+      refuse(fmt::format("parameter '{}' is exposed twice", expose));
+      continue;
+    }
+    auto& group = _core->groups.emplace_back(std::make_unique<AudioGroup>(_core.get(), path, parent, role));
+    group->SetVolumeDb(volume);
+    if (!expose.empty()) _core->parameters.emplace(expose, group.get());
+  }
+  return ok;
+}
+
+AudioGroup* AudioMixer::FindGroup(std::string_view path) const {
+  for (auto& g : _core->groups)
+    if (g->Path() == path) return g.get();
+  return nullptr;
+}
+
+std::vector<AudioGroup*> AudioMixer::FindMatchingGroups(std::string_view prefix) const {
+  std::vector<AudioGroup*> found;
+  for (auto& g : _core->groups)
+    if (g->Path().starts_with(prefix)) found.push_back(g.get());
+  return found;
+}
+
+bool AudioMixer::SetFloat(std::string_view parameter, float decibels) {
+  auto it = _core->parameters.find(parameter);
+  if (it == _core->parameters.end()) return false;
+  it->second->SetVolumeDb(decibels);
+  return true;
+}
+
+std::optional<float> AudioMixer::GetFloat(std::string_view parameter) const {
+  auto it = _core->parameters.find(parameter);
+  if (it == _core->parameters.end()) return std::nullopt;
+  return it->second->VolumeDb();
+}
+
+std::shared_ptr<AudioClip> AudioMixer::LoadClip(std::string address, const std::filesystem::path& file,
+                                                ClipLoad mode) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) {
+    return std::make_shared<AudioClip>(_core, std::move(address), nullptr, mode,
+                                       fmt::format("its file {} is missing", file.string()));
+  }
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return LoadClipBytes(std::move(address), std::move(bytes).str(), mode);
+}
+
+std::shared_ptr<AudioClip> AudioMixer::LoadClipBytes(std::string address, std::string bytes, ClipLoad mode) {
+  auto data = std::make_shared<const std::string>(std::move(bytes));
+  return std::make_shared<AudioClip>(_core, std::move(address), std::move(data), mode);
+}
+
+std::unique_ptr<AudioSource> AudioMixer::CreateSource(AudioGroup* group) {
+  return std::make_unique<AudioSource>(_core, group);
+}
+
+void AudioMixer::SetListenerVolume(float volume) {
+  _core->listenerVolume = std::max(volume, 0.f);
+  _core->MakeCurrent();
+  alListenerf(AL_GAIN, _core->listenerVolume);
+}
+
+float AudioMixer::ListenerVolume() const {
+  return _core->listenerVolume;
+}
+
+void AudioMixer::SetListenerPaused(bool paused) {
+  if (paused == _core->paused) return;
+  _core->paused = paused;
+  for (auto* source : _core->sources) source->HoldForListener(paused);
+}
+
+bool AudioMixer::ListenerPaused() const {
+  return _core->paused;
+}
+
+void AudioMixer::NotifyFocus(bool gained) {
+  _core->Emit(gained ? AudioEvent::FocusGained : AudioEvent::FocusLost);
+}
+
+void AudioMixer::NotifyOutputDeviceChanged() {
+  _core->Emit(AudioEvent::OutputDeviceChanged);
+}
+
+int AudioMixer::Subscribe(std::function<void(AudioEvent)> listener) {
+  _core->listeners.emplace(_core->nextListener, std::move(listener));
+  return _core->nextListener++;
+}
+
+void AudioMixer::Unsubscribe(int id) {
+  _core->listeners.erase(id);
+}
+
+void AudioMixer::Update(double unscaledSeconds) {
+  auto& core = *_core;
+  core.now = unscaledSeconds;
+  core.MakeCurrent();
+  auto sources = core.sources;  // a source may be destroyed by nobody here, but copy for safety of growth
+  for (auto* source : sources) source->Tick(unscaledSeconds);
+
+  if (!core.loopback) {
+    if (unscaledSeconds >= core.nextDevicePoll) {
+      core.nextDevicePoll = unscaledSeconds + 1.0;
+      if (core.connected && !core.Connected()) {
+        core.connected = false;
+        LogWarning("the audio output device was lost");
+        core.Emit(AudioEvent::OutputDeviceChanged);
+      }
+    }
+    return;
+  }
+  // The loopback clock: mix exactly the frames between the last update and this one.
+  auto target = static_cast<std::int64_t>(std::llround(unscaledSeconds * kSampleRate));
+  if (!core.clockStarted || target < core.clockFrames) {
+    core.clockStarted = true;
+    core.clockFrames = target;
+    return;
+  }
+  auto frames = target - core.clockFrames;
+  core.clockFrames = target;
+  // Mixed into nothing after a fallback, a long stall need not be caught up sample by sample.
+  if (!core.rendered) frames = std::min<std::int64_t>(frames, kSampleRate / 4);
+  static thread_local std::vector<float> scratch;
+  while (frames > 0) {
+    int n = static_cast<int>(std::min<std::int64_t>(frames, 4800));
+    scratch.resize(static_cast<std::size_t>(n) * 2);
+    core.RenderFrames(scratch.data(), n);
+    frames -= n;
+  }
+}
+
+double AudioMixer::Now() const {
+  return _core->now;
+}
+
+void AudioMixer::Render(std::span<float> stereo) {
+  if (!_core->loopback || stereo.size() < 2) return;
+  _core->RenderFrames(stereo.data(), static_cast<int>(stereo.size() / 2));
+}
+
+void AudioMixer::SetCapture(std::function<void(std::span<const float>)> capture) {
+  _core->capture = std::move(capture);
+}
+
+std::optional<double> AudioMixer::PeakDbfs() const {
+  float peak = *std::max_element(_core->blockPeaks.begin(), _core->blockPeaks.end());
+  if (peak <= 1e-6f) return std::nullopt;
+  return 20.0 * std::log10(static_cast<double>(peak));
+}
+
+AudioReport AudioMixer::TakeReport() {
+  AudioReport report;
+  const AudioSource* latest = nullptr;
+  for (auto* source : _core->sources) {
+    if (!source->IsPlaying() || !source->Clip()) continue;
+    bool music = false;
+    for (auto* g = source->Group(); g; g = g->Parent()) music |= g->Role() == AudioGroupRole::Music;
+    if (music && (!latest || source->StartSerial() > latest->StartSerial())) latest = source;
+  }
+  if (latest) report.music = latest->Clip()->Address();
+  report.effects = std::move(_core->effectsStarted);
+  _core->effectsStarted.clear();
+  report.peakDbfs = PeakDbfs();
+  return report;
+}
+
+}  // namespace eng

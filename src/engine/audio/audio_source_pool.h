@@ -1,0 +1,56 @@
+// Voices rented on one group, with timed volume fades on unscaled time. A given-back voice keeps
+// playing until its fade to silence ends, and can be reclaimed meanwhile by the same clip.
+#pragma once
+#include <memory>
+#include <vector>
+
+#include "engine/audio/audio_mixer.h"
+
+namespace eng {
+
+class AudioSourcePool {
+ public:
+  struct Fade {
+    AudioSource* source;
+    double duration;
+    double endTime;  // the fade begins at endTime - duration, which may be later than now
+    float startVolume;
+    float endVolume;
+  };
+
+  AudioSourcePool(AudioMixer& mixer, AudioGroup* group);
+
+  AudioSource* Rent();
+  // A voice that still fades out after being given back, if it plays this clip; else a fresh one.
+  AudioSource* RentReuse(const std::shared_ptr<AudioClip>& clip);
+  void FadeIn(AudioSource* source, float endVolume, double duration, double delay);
+  void FadeOut(AudioSource* source, double duration);
+  void ReturnFadeOutAll(double duration);
+  void ReturnStopAll();
+  // Advances the fades to this unscaled time; call it every frame.
+  void Update(double time);
+  double Now() const { return _mixer.Now(); }
+
+  float VolumeMultiplier() const { return _volumeMultiplier; }
+  // Scales every rented voice and every fade by the ratio to the old multiplier, capped at 1.
+  void SetVolumeMultiplier(float multiplier);
+
+  bool TryGetFadeIndex(const AudioSource* source, std::size_t& index) const;
+  const std::vector<Fade>& Fades() const { return _fades; }
+  std::size_t Size() const { return _all.size(); }
+  bool InUse(const AudioSource* source) const;
+
+ private:
+  void Reset(AudioSource* source);
+  void RemoveFade(const AudioSource* source);
+
+  AudioMixer& _mixer;
+  AudioGroup* _group;
+  std::vector<std::unique_ptr<AudioSource>> _all;
+  std::vector<AudioSource*> _available;
+  std::vector<AudioSource*> _inUse;
+  std::vector<Fade> _fades;
+  float _volumeMultiplier = 1;
+};
+
+}  // namespace eng
