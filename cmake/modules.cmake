@@ -7,6 +7,10 @@ set(ZINTRA_LAYERS engine lib modules features app)
 set_property(GLOBAL PROPERTY ZINTRA_MODULES "")
 
 function(zintra_add_layer layer)
+  if(EXISTS "${PROJECT_SOURCE_DIR}/src/${layer}/CMakeLists.txt")
+    add_subdirectory("${PROJECT_SOURCE_DIR}/src/${layer}")  # a layer that is a single module (app)
+    return()
+  endif()
   file(GLOB children LIST_DIRECTORIES true "${PROJECT_SOURCE_DIR}/src/${layer}/*")
   list(SORT children)
   # engine/core holds the precompiled header that every other module reuses, so it comes first.
@@ -31,6 +35,7 @@ function(zintra_module)
     string(REPLACE "/" "_" M_NAME "${rel}")
   endif()
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
+  list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")  # a program's entry point is not part of the module
   file(GLOB_RECURSE headers CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.h")
   add_library(${M_NAME} OBJECT ${sources} ${headers})
   target_include_directories(${M_NAME} PUBLIC "${PROJECT_SOURCE_DIR}/src" "${CMAKE_BINARY_DIR}/generated")
