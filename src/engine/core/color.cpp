@@ -1,35 +1,24 @@
 #include "engine/core/color.h"
 
-#include <algorithm>
-#include <cmath>
-
 namespace eng {
 
 std::optional<Color> Color::FromHex(std::string_view hex) {
-  if (!hex.empty() && hex[0] == '#') hex.remove_prefix(1);
+  if (hex.empty() || hex[0] != '#') return std::nullopt;
+  hex.remove_prefix(1);
   if (hex.size() != 6 && hex.size() != 8) return std::nullopt;
-  float channels[4] = {1, 1, 1, 1};
-  for (std::size_t i = 0; i < hex.size() / 2; ++i) {
-    int v = 0;
-    for (int k = 0; k < 2; ++k) {
-      char c = hex[i * 2 + k];
-      int d = c >= '0' && c <= '9'   ? c - '0'
-              : c >= 'a' && c <= 'f' ? c - 'a' + 10
-              : c >= 'A' && c <= 'F' ? c - 'A' + 10
-                                     : -1;
-      if (d < 0) return std::nullopt;
-      v = v * 16 + d;
-    }
-    channels[i] = v / 255.0f;
-  }
-  return Color{channels[0], channels[1], channels[2], channels[3]};
-}
-
-std::uint32_t Color::ToRgba8() const {
-  auto byte = [](float f) {
-    return static_cast<std::uint32_t>(std::nearbyint(std::clamp(f, 0.0f, 1.0f) * 255.0f));
+  auto nibble = [](char c) -> int {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
   };
-  return byte(r) << 24 | byte(g) << 16 | byte(b) << 8 | byte(a);
+  float v[4] = {1, 1, 1, 1};
+  for (std::size_t i = 0; i < hex.size() / 2; ++i) {
+    int hi = nibble(hex[2 * i]), lo = nibble(hex[2 * i + 1]);
+    if (hi < 0 || lo < 0) return std::nullopt;
+    v[i] = static_cast<float>(hi * 16 + lo) / 255.0f;
+  }
+  return Color{v[0], v[1], v[2], v[3]};
 }
 
 }  // namespace eng
