@@ -270,7 +270,7 @@ struct Renderer::Impl {
   void Append(const DrawItem& item) {
     const Mesh& m = *item.mesh;
     const auto base = static_cast<std::uint32_t>(vertices.size());
-    const bool white = item.tint == Color::White();
+    const bool white = item.tint == Color{};
     for (const Vertex& v : m.vertices) {
       Vertex& out = vertices.emplace_back(v);
       out.position = glm::vec3(item.transform * glm::vec4(v.position, 1.0f));

@@ -18,7 +18,7 @@ class RenderTest : public ::testing::Test {
     // 90 x 160 pixels, 18 x 32 units: five pixels a unit, (0, 0) at the centre.
     target = std::make_shared<RenderTarget>(90, 160);
     camera.target = target;
-    camera.clear = Color::Clear();
+    camera.clear = Color{0, 0, 0, 0};
   }
 
   // A unit-space rectangle as a quad in a mesh kept alive by the fixture.
@@ -27,7 +27,7 @@ class RenderTest : public ::testing::Test {
     meshes.back()->AddQuad(min, max, {0, 0}, {1, 1}, color);
     return *meshes.back();
   }
-  DrawItem Item(const Mesh& mesh, Color tint = Color::White()) {
+  DrawItem Item(const Mesh& mesh, Color tint = {}) {
     DrawItem d;
     d.mesh = &mesh;
     d.tint = tint;
