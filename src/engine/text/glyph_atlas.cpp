@@ -82,8 +82,8 @@ AtlasGlyph GlyphAtlas::Pack(const Font& font, std::uint32_t glyph, bool bold) {
 
   float size = static_cast<float>(_pageSize), em = static_cast<float>(kEmPixels);
   result.page = pageIndex;
-  result.uvMin = {static_cast<float>(x) / size, static_cast<float>(y) / size};
-  result.uvMax = {static_cast<float>(x + bitmap.width) / size, static_cast<float>(y + bitmap.height) / size};
+  result.uvMin = {static_cast<float>(x) / size, 1 - static_cast<float>(y + bitmap.height) / size};
+  result.uvMax = {static_cast<float>(x + bitmap.width) / size, 1 - static_cast<float>(y) / size};
   result.offset = {static_cast<float>(bitmap.left) / em, static_cast<float>(bitmap.top - bitmap.height) / em};
   result.size = {static_cast<float>(bitmap.width) / em, static_cast<float>(bitmap.height) / em};
   return result;

@@ -14,7 +14,7 @@ namespace eng {
 class Font;
 
 struct AtlasGlyph {
-  glm::vec2 uvMin{0}, uvMax{0};  // uv y grows downwards in the page, row 0 first
+  glm::vec2 uvMin{0}, uvMax{0};  // uv (0, 0) is the page's lower-left corner
   glm::vec2 offset{0};           // ems from the pen to the bitmap's lower left corner
   glm::vec2 size{0};             // ems; zero for a glyph with nothing to draw
   int page = 0;
@@ -39,12 +39,13 @@ class GlyphAtlas {
 
   int PageSize() const { return _pageSize; }
   int PageCount() const { return static_cast<int>(_pages.size()); }
+  // Rows top first.
   std::span<const std::uint8_t> Pixels(int page) const {
     return _pages[static_cast<std::size_t>(page)].pixels;
   }
   // Grows with every change of a page, so a renderer can tell when its copy is stale.
   std::uint32_t Revision(int page) const { return _pages[static_cast<std::size_t>(page)].revision; }
-  // The part of a page written since the last call, then forgotten.
+  // The part of a page written since the last call (y counts rows from the top), then forgotten.
   AtlasRect TakeDirty(int page);
 
  private:

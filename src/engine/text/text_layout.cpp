@@ -326,7 +326,7 @@ void TextLayouter::Layout(const FontStack& fonts, std::string_view utf8, const T
         }
         q.page = a->page;
         q.corners = {glm::vec2{x0 + slant0, y0}, {x0 + slant1, y1}, {x1 + slant1, y1}, {x1 + slant0, y0}};
-        q.uvs = {glm::vec2{a->uvMin.x, a->uvMax.y}, a->uvMin, {a->uvMax.x, a->uvMin.y}, a->uvMax};
+        q.uvs = {a->uvMin, glm::vec2{a->uvMin.x, a->uvMax.y}, a->uvMax, {a->uvMax.x, a->uvMin.y}};
       }
       out.quads.push_back(q);
       x += advance;
