@@ -12,7 +12,8 @@ LevelSolution::LevelSolution(int width, int height)
       _cols(_rows) {}
 
 LevelSolution::LevelSolution(const ColorMatrix& matrix)
-    : LevelSolution(matrix.width, matrix.width == 0 ? 0 : static_cast<int>(matrix.colors.size()) / matrix.width) {
+    : LevelSolution(matrix.width,
+                    matrix.width == 0 ? 0 : static_cast<int>(matrix.colors.size()) / matrix.width) {
   for (int r = 0; r < _height; ++r)
     for (int c = 0; c < _width; ++c)
       if (matrix.IsOccupied(r * _width + c)) Set(r * _width + c, CellType::Fill);
@@ -47,7 +48,8 @@ void LevelBlocks::AnalyzeBlocksOfLane(std::span<const CellType> cells, std::vect
   if (start >= 0) out.push_back({static_cast<std::uint8_t>(start), static_cast<std::uint8_t>(cells.size())});
 }
 
-LevelBlocks::LevelBlocks(const LevelSolution& solution) : _levelWidth(static_cast<std::uint8_t>(solution.Width())) {
+LevelBlocks::LevelBlocks(const LevelSolution& solution)
+    : _levelWidth(static_cast<std::uint8_t>(solution.Width())) {
   int w = solution.Width();
   _lanePointers.resize(static_cast<std::size_t>(2 * w));
   for (int r = 0; r < w; ++r) {
@@ -75,7 +77,8 @@ int LevelData::CalculateSize(std::size_t pixelCount) {
   throw std::out_of_range("length");
 }
 
-LevelData::LevelData(std::vector<Rgba> pixels) : _size(static_cast<std::uint8_t>(CalculateSize(pixels.size()))) {
+LevelData::LevelData(std::vector<Rgba> pixels)
+    : _size(static_cast<std::uint8_t>(CalculateSize(pixels.size()))) {
   _colors = ColorMatrix{std::move(pixels), _size};
   _solution = LevelSolution(_colors);
   _blocks = LevelBlocks(_solution);

@@ -34,8 +34,10 @@ bool LineSolver::SolveLine(std::span<const int> clue, std::span<Mark> line) {
       bool v = pre[j][i - 1] && line[i - 1] != Mark::Filled;
       int s = i - len;
       if (!v && s >= 0 && noCross(s, i)) {
-        if (s == 0) v = j == 1;
-        else v = line[s - 1] != Mark::Filled && pre[j - 1][s - 1];
+        if (s == 0)
+          v = j == 1;
+        else
+          v = line[s - 1] != Mark::Filled && pre[j - 1][s - 1];
       }
       pre[j][i] = v;
     }
@@ -47,8 +49,10 @@ bool LineSolver::SolveLine(std::span<const int> clue, std::span<Mark> line) {
       bool v = suf[j][i + 1] && line[i] != Mark::Filled;
       int e = i + len;
       if (!v && e <= n && noCross(i, e)) {
-        if (e == n) v = j == k - 1;
-        else v = line[e] != Mark::Filled && suf[j + 1][e + 1];
+        if (e == n)
+          v = j == k - 1;
+        else
+          v = line[e] != Mark::Filled && suf[j + 1][e + 1];
       }
       suf[j][i] = v;
     }
@@ -79,12 +83,14 @@ bool LineSolver::SolveLine(std::span<const int> clue, std::span<Mark> line) {
     running += canFill[c];
     bool f = running > 0, e = canEmpty[c];
     if (!f && !e) return false;
-    if (line[c] == Mark::Unknown) line[c] = f && !e ? Mark::Filled : (!f && e ? Mark::Crossed : Mark::Unknown);
+    if (line[c] == Mark::Unknown)
+      line[c] = f && !e ? Mark::Filled : (!f && e ? Mark::Crossed : Mark::Unknown);
   }
   return true;
 }
 
-LineSolveResult LineSolver::Solve(int size, const std::vector<std::vector<int>>& clues, std::vector<Mark>& board) {
+LineSolveResult LineSolver::Solve(int size, const std::vector<std::vector<int>>& clues,
+                                  std::vector<Mark>& board) {
   LineSolveResult result;
   std::vector<bool> dirty(static_cast<std::size_t>(2 * size), true);
   std::array<Mark, kMax> line{};

@@ -20,7 +20,8 @@ class LineSolver {
  public:
   // clues: size rows (bottom first), then size columns (left first). board: y * size + x, may
   // hold pre-crossed or known cells; it is completed in place as far as line logic reaches.
-  static LineSolveResult Solve(int size, const std::vector<std::vector<int>>& clues, std::vector<Mark>& board);
+  static LineSolveResult Solve(int size, const std::vector<std::vector<int>>& clues,
+                               std::vector<Mark>& board);
   // One lane: every cell that all placements of the clue agree on. False when no placement fits.
   static bool SolveLine(std::span<const int> clue, std::span<Mark> line);
 };

@@ -1,0 +1,54 @@
+// zintra-levels fit --packs node_modules < requests   (a request a line: "SIZE pack:icon")
+// zintra-levels sheet --packs node_modules --out sheet.png THEME.yaml...
+#include <atomic>
+#include <iostream>
+#include <thread>
+#include <vector>
+
+#include <CLI/CLI.hpp>
+
+#include "bake/levels/icon_packs.h"
+#include "fit.h"
+#include "sheet.h"
+
+int main(int argc, char** argv) {
+  CLI::App app{"Fits icons to fair levels and draws contact sheets"};
+  std::string packs = "node_modules", out = "sheet.png";
+  std::vector<std::string> themes;
+  auto* fit = app.add_subcommand("fit", "fit each requested icon to its size; one JSON line each");
+  fit->add_option("--packs", packs);
+  auto* sheet = app.add_subcommand("sheet", "draw the levels of theme files");
+  sheet->add_option("--packs", packs);
+  sheet->add_option("--out", out);
+  sheet->add_option("themes", themes)->required();
+  app.require_subcommand(1);
+  CLI11_PARSE(app, argc, argv);
+
+  if (*fit) {
+    std::vector<std::pair<int, std::string>> requests;
+    int size;
+    std::string icon;
+    while (std::cin >> size >> icon) requests.push_back({size, icon});
+    bake::levels::IconPacks icons(packs);
+    std::vector<std::string> results(requests.size());
+    std::atomic<std::size_t> next{0};
+    std::vector<std::thread> threads;
+    for (unsigned t = 0; t < std::max(1u, std::thread::hardware_concurrency()); ++t)
+      threads.emplace_back([&] {
+        for (std::size_t i; (i = next++) < requests.size();)
+          results[i] = levels_tool::Fit(icons, requests[i].second, requests[i].first);
+      });
+    for (auto& t : threads) t.join();
+    for (auto& r : results) std::cout << r << "\n";
+    return 0;
+  }
+  std::vector<std::filesystem::path> files(themes.begin(), themes.end());
+  std::string error;
+  int n = levels_tool::DrawSheet(files, packs, out, error);
+  if (!error.empty()) {
+    std::cerr << error << "\n";
+    return 1;
+  }
+  std::cout << n << " levels drawn to " << out << "\n";
+  return 0;
+}

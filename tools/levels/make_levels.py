@@ -1,0 +1,320 @@
+#!/usr/bin/env python3
+"""Proposes the levels of themes from a plan and writes them as content/levels theme files.
+
+A plan line is   KEY | English name | Chinese name | item; item; ... | tag tag
+An item is an emoji's name as the Unicode annotations give it ("red apple"), or gi:ICON=English=Chinese
+for a silhouette of the game-icons pack; either may end in =English=Chinese to rename the level. Tags
+widen the search when the items run short. The fitting (threshold, palette, carving, the cells that
+make a level fair) is done by zintra-levels fit, the same code the bake replays, so what is written
+here bakes as it was proposed. Run it from the repository root:
+
+  tools/levels/make_levels.py --plan tools/levels/plan/normal.txt [--only 1,4] [--dry]
+"""
+import argparse
+import json
+import os
+import re
+import subprocess
+import sys
+
+import yaml
+
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+PACKS = os.path.join(ROOT, "node_modules")
+EMOJI_PACKS = ["fluent-emoji-flat", "noto", "twemoji"]
+MIN_RUNS = {5: 1.0, 10: 1.45, 15: 1.8}
+THEME_COLOURS = ["#F4846F", "#6CC5A1", "#E0A23A", "#5B8DB8", "#B07A4F", "#9A78C0", "#D9667A", "#4FA3A5"]
+
+
+def load_json(path):
+    with open(path, encoding="utf-8") as f:
+        return json.load(f)
+
+
+def catalogue():
+    """Emoji names (English and Chinese, from the Unicode annotations) and each pack's icon per emoji."""
+    names = {}
+    keywords = {}
+    for lang, key in (("en", "en"), ("zh", "zh")):
+        base = load_json(f"{PACKS}/cldr-annotations-full/annotations/{lang}/annotations.json")
+        derived = load_json(f"{PACKS}/cldr-annotations-derived-full/annotationsDerived/{lang}/annotations.json")
+        for table in (base["annotations"]["annotations"], derived["annotationsDerived"]["annotations"]):
+            for char, v in table.items():
+                norm = char.replace("\ufe0f", "")
+                if "tts" in v:
+                    names.setdefault(norm, {})[key] = v["tts"][0]
+                if key == "en":
+                    keywords[norm] = set(w.lower() for w in v.get("default", []))
+    icons = {}
+    for pack in EMOJI_PACKS:
+        chars = load_json(f"{PACKS}/@iconify-json/{pack}/chars.json")
+        for hexes, icon in chars.items():
+            cps = [int(h, 16) for h in hexes.split("-") if h != "fe0f"]
+            if any(0x1F3FB <= c <= 0x1F3FF for c in cps):
+                continue  # skin tones: the same picture again
+            norm = "".join(chr(c) for c in cps)
+            icons.setdefault(norm, {}).setdefault(pack, f"{pack}:{icon}")
+    by_name = {}
+    for char, n in names.items():
+        if "en" in n and char in icons:
+            by_name.setdefault(n["en"].lower(), char)
+    gi = set(load_json(f"{PACKS}/@iconify-json/game-icons/icons.json")["icons"].keys())
+    return names, keywords, icons, by_name, gi
+
+
+def sizes_for(difficulty, index, count):
+    if difficulty == "normal":
+        if index == 0:
+            return [5] * 6 + [10] * 6
+        if index <= 5:
+            return [5] * 4 + [10] * 8
+        if index < 30:
+            return [10] * 12
+        if index < 80:
+            return [10] * 6 + [15] * 6
+        return [10] * 3 + [15] * 9
+    if index < 20:
+        return [10] * 2 + [15] * 6
+    return [15] * count
+
+
+def parse_plan(path):
+    themes = []
+    with open(path, encoding="utf-8") as f:
+        for n, line in enumerate(f, 1):
+            line = line.strip()
+            if not line or line.startswith("#"):
+                continue
+            parts = [p.strip() for p in line.split("|")]
+            if len(parts) < 4:
+                sys.exit(f"{path}:{n}: a plan line is KEY | en | zh | items | tags")
+            items = [i.strip() for i in parts[3].split(";") if i.strip()]
+            tags = parts[4].split() if len(parts) > 4 else []
+            themes.append({"key": int(parts[0]), "en": parts[1], "zh": parts[2], "items": items, "tags": tags,
+                           "line": n})
+    return themes
+
+
+def cap(s):
+    return s[:1].upper() + s[1:]
+
+
+def candidates(item, names, keywords, icons, by_name, gi, errors):
+    """(icon ids in preference order, English name, Chinese name, emoji) for one plan item."""
+    parts = item.split("=")
+    query, en, zh = parts[0].strip(), None, None
+    if len(parts) >= 3:
+        en, zh = parts[1].strip(), parts[2].strip()
+    if query.startswith("gi:"):
+        icon = query[3:]
+        if icon not in gi:
+            errors.append(f"no game icon '{icon}'")
+            return None
+        if not zh:
+            errors.append(f"game icon '{icon}' needs =English=Chinese")
+            return None
+        return [f"game-icons:{icon}"], en, zh, "gi:" + icon
+    char = by_name.get(query.lower())
+    if not char:
+        errors.append(f"no emoji named '{query}'")
+        return None
+    n = names.get(char, {})
+    ids = [icons[char][p] for p in EMOJI_PACKS if p in icons[char]]
+    return ids, en or cap(n.get("en", query)), zh or n.get("zh", query), char
+
+
+def fit(requests):
+    """Runs zintra-levels fit over (size, icon) pairs; returns {(size, icon): result}."""
+    todo = sorted(set(requests))
+    if not todo:
+        return {}
+    binary = os.path.join(ROOT, "build/release/bin/zintra-levels")
+    text = "".join(f"{s} {i}\n" for s, i in todo)
+    out = subprocess.run([binary, "fit", "--packs", PACKS], input=text, capture_output=True, text=True, check=True)
+    results = {}
+    for (s, i), line in zip(todo, out.stdout.splitlines()):
+        results[(s, i)] = json.loads(line)
+    return results
+
+
+def acceptable(r, size):
+    if not r or not r.get("ok"):
+        return False
+    if r["runs"] < MIN_RUNS[size] or r["component"] < 0.6:
+        return False
+    return True
+
+
+def theme_file(difficulty, key, member):
+    return os.path.join(ROOT, "content/levels", difficulty, f"{key:03d}_{member}.yaml")
+
+
+SOLUTIONS = os.path.join(ROOT, "tools/levels/plan/solutions.json")
+
+
+def read_theme(path):
+    if not os.path.exists(path):
+        return None
+    with open(path, encoding="utf-8") as f:
+        return yaml.safe_load(f)
+
+
+def existing_state():
+    """Icons and solutions of every theme file, by theme, so that a new theme repeats none."""
+    icons_by_theme = {}
+    base = os.path.join(ROOT, "content/levels")
+    for dirpath, _, files in os.walk(base):
+        for name in files:
+            if name.endswith(".yaml"):
+                doc = read_theme(os.path.join(dirpath, name))
+                icons_by_theme[doc["key"]] = {lv["icon"] for lv in doc["levels"] if "icon" in lv}
+    keys_by_theme = {int(k): set(v) for k, v in load_json(SOLUTIONS).items()} if os.path.exists(SOLUTIONS) else {}
+    return icons_by_theme, keys_by_theme
+
+
+def q(s):
+    return json.dumps(s, ensure_ascii=False)
+
+
+def write_theme(path, theme, member, difficulty, index, levels):
+    lines = [f"# {theme['en']}: {difficulty.capitalize()} theme {index + 1}, key {theme['key']}.",
+             "# Cells are [x, y] from the bottom-left cell; change lists cells toggled to make the level fair,",
+             "# cross lists cells that start crossed out. Proposed by tools/levels/make_levels.py.",
+             f"key: {theme['key']}", f"theme: {member}",
+             f"name: {{en: {q(theme['en'])}, zh-Hans: {q(theme['zh'])}}}", "levels:"]
+    for lv in levels:
+        lines.append(f"  - name: {{en: {q(lv['en'])}, zh-Hans: {q(lv['zh'])}}}")
+        lines.append(f"    size: {lv['size']}")
+        if "pixels" in lv:
+            for k in ("note",):
+                if k in lv:
+                    lines.append(f"    note: {q(lv[k])}")
+            lines.append("    pixels:")
+            for row in lv["pixels"]:
+                lines.append(f"      - {q(row)}")
+            lines.append("    colours: {" + ", ".join(f"{q(k)}: {q(v)}" for k, v in lv["colours"].items()) + "}")
+            if lv.get("cross"):
+                lines.append(f"    cross: {json.dumps(lv['cross'])}")
+            continue
+        r = lv["fit"]
+        lines.append(f"    icon: {r['icon']}")
+        if r["threshold"] != 0.5:
+            lines.append(f"    threshold: {round(r['threshold'], 2)}")
+        lines.append(f"    palette: {json.dumps(lv.get('palette', r['palette']))}")
+        if r["carve"]:
+            lines.append(f"    carve: {json.dumps(r['carve'])}")
+        if r.get("seams"):
+            lines.append("    seams: true")
+        if lv.get("change"):
+            lines.append(f"    change: {json.dumps(lv['change'])}")
+        if lv.get("cross"):
+            lines.append(f"    cross: {json.dumps(lv['cross'])}")
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w", encoding="utf-8") as f:
+        f.write("\n".join(lines) + "\n")
+
+
+def main():
+    ap = argparse.ArgumentParser()
+    ap.add_argument("--plan", required=True)
+    ap.add_argument("--only", default="")
+    ap.add_argument("--keys", default=os.path.join(ROOT, "tools/levels/themes.json"), help="theme keys and orders")
+    ap.add_argument("--max-cross-share", type=float, default=0.12)
+    args = ap.parse_args()
+    meta = load_json(args.keys)
+    names_by_key = {int(k): v for k, v in meta["names"].items()}
+    order = {k: ("normal", i) for i, k in enumerate(meta["normal"])}
+    order.update({k: ("hard", i) for i, k in enumerate(meta["hard"])})
+    only = {int(x) for x in args.only.split(",") if x}
+
+    names, keywords, icons, by_name, gi = catalogue()
+    plan = [t for t in parse_plan(args.plan) if not only or t["key"] in only]
+    icons_by_theme, keys_by_theme = existing_state()
+    failures = 0
+    for theme in plan:
+        key = theme["key"]
+        member = names_by_key[key]
+        difficulty, index = order[key]
+        count = 12 if difficulty == "normal" else 8
+        path = theme_file(difficulty, key, member)
+        free_icons = set().union(*[v for k, v in icons_by_theme.items() if k != key])
+        free_keys = set().union(*[v for k, v in keys_by_theme.items() if k != key])
+        errors = []
+        items = []
+        for item in theme["items"]:
+            c = candidates(item, names, keywords, icons, by_name, gi, errors)
+            if c:
+                items.append(c)
+        # Widen by tags: emoji whose annotations carry a tag word, then game icons named by it.
+        extra = []
+        seen_chars = {c[3] for c in items}
+        for tag in theme["tags"]:
+            for char, kw in keywords.items():
+                if tag.lower() in kw and char in icons and char not in seen_chars and char in names:
+                    n = names[char]
+                    if "en" in n and "zh" in n:
+                        extra.append(([icons[char][p] for p in EMOJI_PACKS if p in icons[char]], cap(n["en"]), n["zh"], char))
+                        seen_chars.add(char)
+        sizes = sizes_for(difficulty, index, count)
+        # Our own pixel art stays where the designer put it: the theme's first levels.
+        old = read_theme(path)
+        pixel_levels = [dict(lv, en=lv["name"]["en"], zh=lv["name"]["zh-Hans"]) for lv in (old or {}).get("levels", [])
+                        if "pixels" in lv]
+        wanted = sizes[len(pixel_levels):]
+        requests = [(s, i) for s in set(wanted) for c in items + extra for i in c[0]]
+        results = fit(requests)
+        chosen = []
+        taken_chars = set()
+        for pool in (items, extra):
+            for size in sorted(set(wanted)):
+                need = wanted.count(size) - sum(1 for c in chosen if c["size"] == size)
+                for ids, en, zh, char in pool:
+                    if need <= 0:
+                        break
+                    if char in taken_chars:
+                        continue
+                    best = None
+                    for icon in ids:
+                        r = results.get((size, icon))
+                        if icon in free_icons or not acceptable(r, size) or r["key"] in free_keys:
+                            continue
+                        best = r
+                        break
+                    if best:
+                        chosen.append({"size": size, "en": en, "zh": zh, "fit": best, "char": char})
+                        taken_chars.add(char)
+                        free_icons.add(best["icon"])
+                        free_keys.add(best["key"])
+                        need -= 1
+        # Play order: the theme's sizes in order, each size's levels in plan order.
+        levels = list(pixel_levels)
+        by_size = {s: [c for c in chosen if c["size"] == s] for s in set(wanted)}
+        short = False
+        for s in wanted:
+            if not by_size.get(s):
+                short = True
+                break
+            lv = by_size[s].pop(0)
+            r = lv["fit"]
+            if r["change"] is not None:
+                lv["change"] = r["change"]
+            else:
+                lv["cross"] = r["cross"]
+            levels.append(lv)
+        if short or errors:
+            failures += 1
+            print(f"{args.plan}:{theme['line']}: theme {key} {member}: {len(levels)} of {count} levels"
+                  + ("; " + "; ".join(errors) if errors else ""), file=sys.stderr)
+            if short:
+                continue
+        write_theme(path, theme, member, difficulty, index, levels)
+        icons_by_theme[key] = {lv["fit"]["icon"] for lv in levels if "fit" in lv}
+        keys_by_theme[key] = {lv["fit"]["key"] for lv in levels if "fit" in lv}
+        with open(SOLUTIONS, "w") as f:
+            json.dump({str(k): sorted(v) for k, v in sorted(keys_by_theme.items())}, f, indent=0)
+        print(f"theme {key} {member}: " + ", ".join(f"{lv['en']} ({lv['size']})" for lv in levels))
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
