@@ -13,11 +13,12 @@ struct Folders {
   std::filesystem::path config;      // preferences and settings.json
   std::filesystem::path sdk;         // the publisher stand-in's own storage, apart from the save
   std::filesystem::path packaged;    // the baked data
+  std::filesystem::path shared;      // pictures the player shares (a desktop has no share sheet)
 
-  // DIR/data, DIR/cache, DIR/config, DIR/sdk.
+  // DIR/data, DIR/cache, DIR/config, DIR/sdk; shared pictures in DIR/data/Shared.
   static Folders ForHome(const std::filesystem::path& home, const std::filesystem::path& packaged);
   // $XDG_DATA_HOME/zintra, $XDG_CACHE_HOME/zintra, $XDG_CONFIG_HOME/zintra and $XDG_DATA_HOME/zintra-sdk,
-  // with the XDG defaults below $HOME when a variable is unset.
+  // with the XDG defaults below $HOME when a variable is unset; shared pictures in ~/Pictures/Zintra.
   static Folders FromXdg(const std::filesystem::path& packaged);
   // build/data beside the program (bin/ sits in build/<preset>/), else build/data below the current folder.
   static std::filesystem::path DefaultPackaged();
@@ -26,6 +27,7 @@ struct Folders {
   void Create() const;
   std::filesystem::path SettingsFile() const { return config / "settings.json"; }
   std::filesystem::path PreferencesFile() const { return config / "preferences.json"; }
+  std::filesystem::path NotificationsFile() const { return persistent / "notifications.json"; }
   // A packaged file by its path below the packaged folder; FileError naming it when it is missing.
   std::string ReadPackaged(std::string_view relative) const;
 };
