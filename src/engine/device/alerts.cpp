@@ -17,8 +17,13 @@ class SdlAlerts : public Alerts {
       buttons.front().flags |= SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT;
       buttons.back().flags |= SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT;
     }
-    SDL_MessageBoxData data{SDL_MESSAGEBOX_INFORMATION, SDL_GL_GetCurrentWindow(), alert.title.c_str(),
-                            alert.message.c_str(), static_cast<int>(buttons.size()), buttons.data(), nullptr};
+    SDL_MessageBoxData data{SDL_MESSAGEBOX_INFORMATION,
+                            SDL_GL_GetCurrentWindow(),
+                            alert.title.c_str(),
+                            alert.message.c_str(),
+                            static_cast<int>(buttons.size()),
+                            buttons.data(),
+                            nullptr};
     int pressed = -1;
     if (SDL_ShowMessageBox(&data, &pressed) != 0) {
       LogWarning("alerts: no dialog could be shown ({}); taken as closed", SDL_GetError());
@@ -30,7 +35,9 @@ class SdlAlerts : public Alerts {
 
 }  // namespace
 
-std::shared_ptr<Alerts> MakeSdlAlerts() { return std::make_shared<SdlAlerts>(); }
+std::shared_ptr<Alerts> MakeSdlAlerts() {
+  return std::make_shared<SdlAlerts>();
+}
 
 void ScriptedAlerts::Show(Alert alert, Answered answered) {
   LogInfo("alerts: \"{}\" waits for an answer", alert.title);
@@ -38,7 +45,8 @@ void ScriptedAlerts::Show(Alert alert, Answered answered) {
 }
 
 bool ScriptedAlerts::Answer(int button) {
-  if (_open.empty() || button < -1 || button >= static_cast<int>(_open.front().alert.buttons.size())) return false;
+  if (_open.empty() || button < -1 || button >= static_cast<int>(_open.front().alert.buttons.size()))
+    return false;
   auto pending = std::move(_open.front());
   _open.pop_front();
   if (pending.answered) pending.answered(button);

@@ -32,7 +32,9 @@ class VirtualClock : public Clock {
   std::int64_t UtcNowMs() const override { return _now; }
   std::int32_t LocalOffsetSeconds() const override { return _offset; }
   // The frame loop advances it with each virtual frame; the driver's "clock" jumps it.
-  void Advance(double seconds) { _now += static_cast<std::int64_t>(seconds * 1000.0 + (seconds >= 0 ? 0.5 : -0.5)); }
+  void Advance(double seconds) {
+    _now += static_cast<std::int64_t>(seconds * 1000.0 + (seconds >= 0 ? 0.5 : -0.5));
+  }
   void Set(std::int64_t utcMs) { _now = utcMs; }
 
  private:

@@ -14,6 +14,8 @@ void Haptics::Notification(HapticNotification type) {
   LogInfo("haptics: notification {}", kNames[static_cast<int>(type)]);
 }
 
-void Haptics::Selection() { LogInfo("haptics: selection"); }
+void Haptics::Selection() {
+  LogInfo("haptics: selection");
+}
 
 }  // namespace eng

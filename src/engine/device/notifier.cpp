@@ -1,10 +1,10 @@
 #include "engine/device/notifier.h"
 
-#include <cstdlib>
-#include <nlohmann/json.hpp>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <cstdlib>
+#include <nlohmann/json.hpp>
 
 #include "engine/core/log.h"
 #include "engine/io/file_io.h"
@@ -72,17 +72,22 @@ class FileNotifier : public Notifier {
     if (_file.empty()) return;
     auto list = nlohmann::json::array();
     for (auto& n : _scheduled)
-      list.push_back({{"fire_utc", n.fireUtcSeconds}, {"id", n.id}, {"title", n.title}, {"body", n.body},
-                      {"channel", n.channel}, {"shown", n.shown}});
+      list.push_back({{"fire_utc", n.fireUtcSeconds},
+                      {"id", n.id},
+                      {"title", n.title},
+                      {"body", n.body},
+                      {"channel", n.channel},
+                      {"shown", n.shown}});
     try {
-      WriteFileAtomic(_file, nlohmann::json{{"scheduled", list}}.dump(1, '\t', false,
-                                                                      nlohmann::json::error_handler_t::replace));
+      WriteFileAtomic(_file, nlohmann::json{{"scheduled", list}}.dump(
+                                 1, '\t', false, nlohmann::json::error_handler_t::replace));
     } catch (const FileError& e) {
       LogWarning("notifications: {}", e.what());
     }
   }
 
-  // Arguments go straight to the program, never through a shell; "--" keeps a title from reading as an option.
+  // Arguments go straight to the program, never through a shell; "--" keeps a title from reading as an
+  // option.
   void Show(const LocalNotification& n) {
     std::vector<std::string> args = {"notify-send", "--app-name=Zintra", "--", n.title, n.body};
     std::vector<char*> argv;

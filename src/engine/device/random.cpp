@@ -4,10 +4,14 @@
 
 namespace eng {
 namespace {
-std::uint32_t Rotl(std::uint32_t x, int k) { return (x << k) | (x >> (32 - k)); }
+std::uint32_t Rotl(std::uint32_t x, int k) {
+  return (x << k) | (x >> (32 - k));
+}
 }  // namespace
 
-Random::Random() { Seed((static_cast<std::uint64_t>(std::random_device{}()) << 32) | std::random_device{}()); }
+Random::Random() {
+  Seed((static_cast<std::uint64_t>(std::random_device{}()) << 32) | std::random_device{}());
+}
 
 void Random::Seed(std::uint64_t seed) {
   // splitmix64 spreads any seed, zero included, over the whole state.
@@ -40,9 +44,13 @@ int Random::Range(int min, int max) {
   return static_cast<int>(min + static_cast<std::int64_t>((static_cast<std::uint64_t>(Next()) * span) >> 32));
 }
 
-float Random::Value() { return static_cast<float>(Next() >> 8) / static_cast<float>((1u << 24) - 1); }
+float Random::Value() {
+  return static_cast<float>(Next() >> 8) / static_cast<float>((1u << 24) - 1);
+}
 
-float Random::Range(float min, float max) { return min + (max - min) * Value(); }
+float Random::Range(float min, float max) {
+  return min + (max - min) * Value();
+}
 
 Random& GlobalRandom() {
   static Random random;

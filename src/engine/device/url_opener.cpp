@@ -45,14 +45,17 @@ class SdlUrlOpener : public UrlOpener {
 
 bool IsOpenableLink(std::string_view url) {
   if (url.find_first_of(std::string_view("\0\r\n", 3)) != std::string_view::npos) return false;
-  return StartsWithNoCase(url, "https://") || StartsWithNoCase(url, "http://") || StartsWithNoCase(url, "mailto:");
+  return StartsWithNoCase(url, "https://") || StartsWithNoCase(url, "http://") ||
+         StartsWithNoCase(url, "mailto:");
 }
 
 std::string MailLink(std::string_view to, std::string_view subject, std::string_view body) {
   return fmt::format("mailto:{}?subject={}&body={}", Percent(to), Percent(subject), Percent(body));
 }
 
-std::shared_ptr<UrlOpener> MakeSdlUrlOpener() { return std::make_shared<SdlUrlOpener>(); }
+std::shared_ptr<UrlOpener> MakeSdlUrlOpener() {
+  return std::make_shared<SdlUrlOpener>();
+}
 
 bool RecordingUrlOpener::Open(std::string_view url) {
   if (!IsOpenableLink(url)) return false;

@@ -20,14 +20,18 @@ std::filesystem::path XdgBase(const char* variable, const char* fallbackBelowHom
 
 Folders Folders::ForHome(const std::filesystem::path& home, const std::filesystem::path& packaged) {
   auto root = std::filesystem::absolute(home);
-  return Folders{root / "data", root / "cache", root / "config", root / "sdk", packaged, root / "data" / "Shared"};
+  return Folders{root / "data", root / "cache", root / "config",
+                 root / "sdk",  packaged,       root / "data" / "Shared"};
 }
 
 Folders Folders::FromXdg(const std::filesystem::path& packaged) {
   auto data = XdgBase("XDG_DATA_HOME", ".local/share");
-  return Folders{data / "zintra",          XdgBase("XDG_CACHE_HOME", ".cache") / "zintra",
-                 XdgBase("XDG_CONFIG_HOME", ".config") / "zintra", data / "zintra-sdk",
-                 packaged,                 XdgBase("XDG_PICTURES_DIR", "Pictures") / "Zintra"};
+  return Folders{data / "zintra",
+                 XdgBase("XDG_CACHE_HOME", ".cache") / "zintra",
+                 XdgBase("XDG_CONFIG_HOME", ".config") / "zintra",
+                 data / "zintra-sdk",
+                 packaged,
+                 XdgBase("XDG_PICTURES_DIR", "Pictures") / "Zintra"};
 }
 
 std::filesystem::path Folders::DefaultPackaged() {

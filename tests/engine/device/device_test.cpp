@@ -1,6 +1,6 @@
+#include <gtest/gtest.h>
 #include <cstdlib>
 #include <ctime>
-#include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/device/device.h"
@@ -30,7 +30,8 @@ TEST(Clock, VirtualTimeMovesOnlyWhenTold) {
 TEST(Clock, ZoneOffsetFollowsTz) {
   const char* old = std::getenv("TZ");
   std::string saved = old ? old : "";
-  for (auto [tz, offset] : std::vector<std::pair<const char*, int>>{{"KST-9", 9 * 3600}, {"EST5", -5 * 3600}, {"UTC0", 0}}) {
+  for (auto [tz, offset] :
+       std::vector<std::pair<const char*, int>>{{"KST-9", 9 * 3600}, {"EST5", -5 * 3600}, {"UTC0", 0}}) {
     ::setenv("TZ", tz, 1);
     ::tzset();
     EXPECT_EQ(LocalZoneOffsetAt(1'612'137'600), offset) << tz;
@@ -50,12 +51,13 @@ TEST(Locale, LanguageTagsAndDatePatterns) {
                                                                            {"POSIX", "en"},
                                                                            {"", "en"}})
     EXPECT_EQ(LanguageTagFromLocaleName(name), tag) << name;
-  for (auto [format, pattern] : std::vector<std::pair<const char*, const char*>>{{"%m/%d/%y", "MM/dd/yy"},
-                                                                                 {"%d.%m.%Y", "dd.MM.yyyy"},
-                                                                                 {"%Y年%m月%d日", "yyyy年MM月dd日"},
-                                                                                 {"%F", "yyyy-MM-dd"},
-                                                                                 {"%e %b %Ey", "d MMM yy"},
-                                                                                 {"%Q 100%%", "%Q 100%"}})
+  for (auto [format, pattern] :
+       std::vector<std::pair<const char*, const char*>>{{"%m/%d/%y", "MM/dd/yy"},
+                                                        {"%d.%m.%Y", "dd.MM.yyyy"},
+                                                        {"%Y年%m月%d日", "yyyy年MM月dd日"},
+                                                        {"%F", "yyyy-MM-dd"},
+                                                        {"%e %b %Ey", "d MMM yy"},
+                                                        {"%Q 100%%", "%Q 100%"}})
     EXPECT_EQ(DatePatternFromStrftime(format), pattern) << format;
 }
 
@@ -91,7 +93,8 @@ TEST(Links, OnlyWebAndMailLinksOpen) {
   EXPECT_FALSE(links.Open("javascript:alert(1)"));
   EXPECT_FALSE(links.Open("https://a.example/\nsecond"));
   ASSERT_EQ(links.opened.size(), 2u);
-  EXPECT_EQ(links.opened[1], "mailto:help%40zintra.example?subject=Cats%20%26%20boxes&body=id%3D7%0Aline%20two");
+  EXPECT_EQ(links.opened[1],
+            "mailto:help%40zintra.example?subject=Cats%20%26%20boxes&body=id%3D7%0Aline%20two");
 }
 
 TEST(Alerts, TheScriptedDialogWaitsForItsAnswer) {

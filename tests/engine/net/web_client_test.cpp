@@ -1,5 +1,7 @@
 #include "engine/net/web_client.h"
 
+#include "engine/net/fetch.h"
+
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
 #include <httplib.h>
@@ -228,6 +230,24 @@ TEST(WebClient, RefusesAddressesWithoutSendingAnything) {
   ASSERT_EQ(log.Lines(LogLevel::Warning).size(), 1u);
   EXPECT_EQ(log.Lines(LogLevel::Warning)[0].find("secret"), std::string::npos)
       << "queries stay out of the log";
+}
+
+TEST(WebClient, AwaitsAnAnswerAsATask) {
+  LoopbackServer server;
+  auto client = MakeCurlWebClient();
+  auto task = Fetch(*client, Get(server.Url("http", "/hello")));
+  auto deadline = std::chrono::steady_clock::now() + 10s;
+  while (!task.Done() && std::chrono::steady_clock::now() < deadline) {
+    client->Pump();
+    std::this_thread::sleep_for(5ms);
+  }
+  ASSERT_TRUE(task.Done());
+  EXPECT_EQ(task.Result().body, "hi");
+
+  auto pending = Fetch(*client, Get(server.Url("http", "/slow")));
+  client.reset();  // the program ends before the answer
+  ASSERT_TRUE(pending.Done());
+  EXPECT_TRUE(pending.Failed());
 }
 
 TEST(WebClient, TheOfflineStandInFailsEveryRequestLater) {
