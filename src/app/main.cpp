@@ -1,7 +1,26 @@
-// zintra: the game in a window. The frame loop, the window and the first screen come together in
-// the app shell; this file only reads the command line.
+// zintra: the game in a window.
+#include <exception>
+
+#include <CLI/CLI.hpp>
+
+#include "app/game_app.h"
+#include "engine/core/log.h"
+
 int main(int argc, char** argv) {
-  (void)argc;
-  (void)argv;
-  return 0;
+  CLI::App cli{"Zintra, picture puzzles for the cats of a tower"};
+  zintra::AppOptions options;
+  std::string home, data;
+  cli.add_option("--data", data, "the packaged data (default: build/data)");
+  cli.add_option("--home", home, "keep every player file below this folder");
+  cli.add_option("--lang", options.language, "en, zh-Hans, ...");
+  CLI11_PARSE(cli, argc, argv);
+  options.data = data;
+  if (!home.empty()) options.home = home;
+  try {
+    zintra::GameApp app(std::move(options));
+    return app.Run();
+  } catch (const std::exception& e) {
+    eng::LogError("Zintra cannot start: {}", e.what());
+    return 1;
+  }
 }

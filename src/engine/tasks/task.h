@@ -32,14 +32,21 @@ struct TaskResult<void> {
   void Get() const {}
 };
 
+// Live task states, for the driver's `stats`.
+std::size_t& LiveTasks();
+
 template <typename T>
 struct TaskState : TaskResult<T> {
+  TaskState() { ++LiveTasks(); }
   bool done = false;
   bool observed = false;
   std::exception_ptr error;
   WaitList waiters;
 
-  ~TaskState() { ReportUnobserved(); }
+  ~TaskState() {
+    --LiveTasks();
+    ReportUnobserved();
+  }
   void Finish() {
     done = true;
     waiters.ResumeAll();
@@ -149,6 +156,10 @@ struct Task<void>::promise_type : detail::PromiseBase<void, promise_type> {
   Task get_return_object() { return Task(this->state); }
   void return_void() { state->Finish(); }
 };
+
+inline std::size_t LiveTaskCount() {
+  return detail::LiveTasks();
+}
 
 // Marks a task as deliberately not awaited; its failure is still logged if nobody sees it.
 template <typename T>

@@ -33,3 +33,10 @@ Task<std::size_t> WhenAny(std::vector<Task<>> tasks) {
 }
 
 }  // namespace eng
+
+namespace eng::detail {
+std::size_t& LiveTasks() {
+  static std::size_t count = 0;
+  return count;
+}
+}  // namespace eng::detail

@@ -1,0 +1,64 @@
+#include "app/game_app.h"
+
+#include <chrono>
+
+#include "engine/core/log.h"
+
+namespace zintra {
+
+GameApp::GameApp(AppOptions options) : _options(std::move(options)) {
+  if (_options.data.empty()) _options.data = eng::Folders::DefaultPackaged();
+  _folders = _options.home ? eng::Folders::ForHome(*_options.home, _options.data)
+                           : eng::Folders::FromXdg(_options.data);
+  _folders.Create();
+  _loop = std::make_unique<eng::Loop>();
+  _renderer = std::make_unique<eng::Renderer>(
+      eng::WindowOptions{"Zintra", _options.width, _options.height, /*hidden=*/_options.driven});
+  eng::LogInfo("renderer: {}", _renderer->Description());
+  InstallDrawing();
+}
+
+GameApp::~GameApp() {
+  _hooks.clear();
+  _loop.reset();  // every scene unloads while the renderer still exists
+  _renderer.reset();
+}
+
+void GameApp::InstallDrawing() {
+  // The world camera is 18 units wide; the HUD camera shares its scale, since jump heights of
+  // effects that cross between them are in world units.
+  _worldCamera.halfHeight = eng::Camera::kWorldWidth * 0.5f *
+                            (eng::LogicalScreen::kCanvasHeight / eng::LogicalScreen::kCanvasWidth);
+  _worldCamera.order = 0;
+  _worldCamera.clear = eng::Color::Hex("#BFE6F5");
+  _hudCamera = _worldCamera;
+  _hudCamera.order = 10;
+  _hudCamera.clear.reset();
+
+  // Components submit their draw items between the frame's start and its rendering.
+  _hooks.push_back(
+      _loop->AddHook(eng::Phase::Draw, -1000, [this](const eng::FrameTime&) { _renderer->BeginFrame(); }));
+  _hooks.push_back(_loop->AddHook(eng::Phase::Draw, 1000, [this](const eng::FrameTime&) {
+    const eng::Camera* cameras[] = {&_worldCamera, &_hudCamera};
+    _renderer->Render(cameras);
+    _renderer->Present();
+  }));
+}
+
+void GameApp::Step(double seconds) {
+  _loop->Frame(seconds);
+}
+
+int GameApp::Run() {
+  using Clock = std::chrono::steady_clock;
+  auto last = Clock::now();
+  while (!_quit) {
+    auto now = Clock::now();
+    double seconds = std::chrono::duration<double>(now - last).count();
+    last = now;
+    Step(std::min(seconds, 0.1));  // a long stall (a dragged window) is not a leap in game time
+  }
+  return 0;
+}
+
+}  // namespace zintra

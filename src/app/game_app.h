@@ -1,0 +1,62 @@
+// The game as one object: the frame loop, the window and renderer, the player's folders, and the
+// first screen. zintra runs it against the wall clock; zintra-drive steps it on a virtual clock.
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/core/scope.h"
+#include "engine/io/folders.h"
+#include "engine/render/camera.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/loop.h"
+
+namespace zintra {
+
+struct AppOptions {
+  std::filesystem::path data;                 // the packaged data (build/data)
+  std::optional<std::filesystem::path> home;  // moves every player file below it
+  std::optional<std::uint64_t> seed;
+  std::optional<std::int64_t> now;  // the wall clock at start, Unix seconds
+  std::string language;             // empty: the system's
+  int width = 540, height = 960;
+  bool driven = false;  // no visible window; frames are stepped by the caller
+};
+
+class GameApp {
+ public:
+  explicit GameApp(AppOptions options);
+  ~GameApp();
+  GameApp(const GameApp&) = delete;
+  GameApp& operator=(const GameApp&) = delete;
+
+  // One frame that advanced the wall clock by `seconds`.
+  void Step(double seconds);
+  // The windowed game: frames against the wall clock until the player closes the window.
+  int Run();
+
+  bool QuitRequested() const { return _quit; }
+  void RequestQuit() { _quit = true; }
+
+  const AppOptions& Options() const { return _options; }
+  const eng::Folders& GetFolders() const { return _folders; }
+  eng::Loop& GetLoop() { return *_loop; }
+  eng::Renderer& GetRenderer() { return *_renderer; }
+  eng::Camera& WorldCamera() { return _worldCamera; }
+  eng::Camera& HudCamera() { return _hudCamera; }
+
+ private:
+  void InstallDrawing();
+
+  AppOptions _options;
+  eng::Folders _folders;
+  std::unique_ptr<eng::Loop> _loop;
+  std::unique_ptr<eng::Renderer> _renderer;
+  eng::Camera _worldCamera, _hudCamera;
+  std::vector<eng::Scope> _hooks;
+  bool _quit = false;
+};
+
+}  // namespace zintra

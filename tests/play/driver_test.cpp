@@ -1,0 +1,54 @@
+#include <chrono>
+
+#include "play.h"
+
+namespace zintra::play {
+namespace {
+
+// The protocol itself: answers, errors for bad input without stopping, and a fast virtual clock.
+TEST(Driver, AnswersEveryCommandAndKeepsGoingAfterBadOnes) {
+  Game game;
+  struct Case {
+    const char* command;
+    bool ok;
+    const char* error;
+  };
+  for (const Case& c :
+       {Case{"bogus", false, "unknown command \"bogus\""}, Case{"wait", false, "usage: wait SECONDS"},
+        Case{"wait soon", false, "SECONDS is not a number: \"soon\""}, Case{"", false, "empty command"},
+        Case{"wait 0.5", true, nullptr}}) {
+    auto answer = game.Do(c.command);
+    EXPECT_EQ(answer.Get("ok").AsBool(), c.ok) << c.command;
+    if (c.error) {
+      ASSERT_EQ(answer.Get("errors").Size(), 1u) << c.command;
+      EXPECT_EQ(answer.Get("errors").At(0).AsString(), c.error);
+    }
+  }
+}
+
+TEST(Driver, TenSecondsOfGameTakeWellUnderOneSecond) {
+  Game game;
+  auto start = std::chrono::steady_clock::now();
+  game.Do("wait 10");
+  auto real = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  EXPECT_LT(real, 1.0);
+  auto stats = game.Do("stats");
+  EXPECT_EQ(stats.Get("frames").AsInt(), 600);
+}
+
+TEST(Driver, ShotWritesThePicture) {
+  Game game;
+  auto file = game.Home() / "shot.png";
+  EXPECT_TRUE(game.Do("shot " + file.string()).Get("ok").AsBool());
+  EXPECT_TRUE(std::filesystem::file_size(file) > 0);
+}
+
+TEST(Driver, QuitEndsTheGameInOrder) {
+  Game game;
+  auto answer = game.Do("quit");
+  EXPECT_TRUE(answer.Get("quit").AsBool());
+  EXPECT_TRUE(game.Driver().Quit());
+}
+
+}  // namespace
+}  // namespace zintra::play

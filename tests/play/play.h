@@ -1,0 +1,48 @@
+// What every play test needs: a driven game in a fresh home folder, commands answered as JSON, and
+// a step-until helper that fails with the last answer when its condition never comes.
+#pragma once
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "drive/driver.h"
+#include "engine/formats/json.h"
+
+namespace zintra::play {
+
+class Game {
+ public:
+  explicit Game(AppOptions options = {}) {
+    static int counter = 0;
+    _home = std::filesystem::temp_directory_path() /
+            ("zintra-play-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+    std::filesystem::remove_all(_home);
+    options.home = _home;
+    if (const char* data = std::getenv("ZINTRA_DATA")) options.data = data;
+    _driver = std::make_unique<drive::Driver>(std::move(options));
+  }
+  ~Game() {
+    _driver.reset();
+    std::filesystem::remove_all(_home);
+  }
+
+  eng::Json Do(const std::string& command) { return eng::Json::Parse(_driver->Execute(command)); }
+  // Waits a frame at a time, up to `seconds`, until `done` holds; false if it never did.
+  bool StepUntil(double seconds, const std::function<bool()>& done) {
+    for (int i = 0; i < seconds * 60; ++i) {
+      if (done()) return true;
+      Do("wait 0.0167");
+    }
+    return done();
+  }
+  const std::filesystem::path& Home() const { return _home; }
+  drive::Driver& Driver() { return *_driver; }
+
+ private:
+  std::filesystem::path _home;
+  std::unique_ptr<drive::Driver> _driver;
+};
+
+}  // namespace zintra::play
