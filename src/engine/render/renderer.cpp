@@ -567,6 +567,8 @@ void Renderer::Present() {
   SDL_GL_SwapWindow(_impl->window);
 }
 
+void Renderer::Finish() { glFinish(); }
+
 const FrameStats& Renderer::Stats() const {
   return _impl->stats;
 }

@@ -70,6 +70,7 @@ class Renderer {
   // Draws every camera, in ascending order, each from the items its culling mask takes.
   void Render(std::span<const Camera* const> cameras);
   void Present();
+  void Finish();  // waits until the GPU has drawn everything asked of it (timing)
   const FrameStats& Stats() const;
 
   // Draws one item into a target at once, with the given view-projection, clearing to transparent first
