@@ -1,0 +1,73 @@
+#include "engine/input/event_pump.h"
+
+#include <SDL.h>
+
+#include "engine/input/input.h"
+
+namespace eng {
+namespace {
+
+// The window's size in the units the mouse reports, so its pixels map onto the letterboxed canvas.
+void TakeScreen(Input& input, Uint32 windowId) {
+  if (SDL_Window* w = SDL_GetWindowFromID(windowId)) {
+    LogicalScreen screen;
+    SDL_GetWindowSize(w, &screen.windowWidth, &screen.windowHeight);
+    input.SetScreen(screen);
+  }
+}
+
+PointerButton ButtonOf(Uint8 b) {
+  if (b == SDL_BUTTON_RIGHT) return PointerButton::Right;
+  if (b == SDL_BUTTON_MIDDLE) return PointerButton::Middle;
+  return PointerButton::Left;
+}
+
+}  // namespace
+
+PumpResult PumpEvents(Input& input) {
+  PumpResult result;
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) {
+    switch (e.type) {
+      case SDL_QUIT:
+        result.quit = true;
+        break;
+      case SDL_MOUSEBUTTONDOWN:
+      case SDL_MOUSEBUTTONUP: {
+        if (e.button.which == SDL_TOUCH_MOUSEID) break;  // touch screens: the finger events below
+        TakeScreen(input, e.button.windowID);
+        glm::vec2 p(e.button.x, e.button.y);
+        if (e.type == SDL_MOUSEBUTTONDOWN)
+          input.Down(p, ButtonOf(e.button.button));
+        else
+          input.Up(p, ButtonOf(e.button.button));
+        break;
+      }
+      case SDL_MOUSEMOTION:
+        if (e.motion.which == SDL_TOUCH_MOUSEID) break;
+        TakeScreen(input, e.motion.windowID);
+        input.Move({e.motion.x, e.motion.y});
+        break;
+      case SDL_MOUSEWHEEL: {
+        int x = 0, y = 0;
+        SDL_GetMouseState(&x, &y);
+        TakeScreen(input, e.wheel.windowID);
+        input.Scroll({x, y}, {e.wheel.x, e.wheel.y});
+        break;
+      }
+      case SDL_KEYDOWN:
+        if (e.key.keysym.sym == SDLK_ESCAPE && !e.key.repeat) input.PressKey(Key::Back);
+        break;
+      case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) result.focusLost = true;
+        if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) result.focusGained = true;
+        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) TakeScreen(input, e.window.windowID);
+        break;
+      default:
+        break;
+    }
+  }
+  return result;
+}
+
+}  // namespace eng
