@@ -102,4 +102,11 @@ void WriteFilePlain(const std::filesystem::path& file, std::string_view bytes) {
   WriteAll(fd.Get(), bytes, file);
 }
 
+void AppendFile(const std::filesystem::path& file, std::string_view bytes) {
+  MakeParent(file);
+  Fd fd(::open(file.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644));
+  if (fd.Get() < 0) throw FileError(file, "cannot open for appending: " + ErrnoText());
+  WriteAll(fd.Get(), bytes, file);
+}
+
 }  // namespace eng

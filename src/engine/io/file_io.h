@@ -24,6 +24,8 @@ std::optional<std::string> TryReadFile(const std::filesystem::path& file);
 void WriteFileAtomic(const std::filesystem::path& file, std::string_view bytes);
 // The plain write, for files that may be lost (and the benchmark's baseline).
 void WriteFilePlain(const std::filesystem::path& file, std::string_view bytes);
+// Adds to the end of a log-like file, making it (and its folder) when missing.
+void AppendFile(const std::filesystem::path& file, std::string_view bytes);
 std::filesystem::path TempPathFor(const std::filesystem::path& file);
 
 }  // namespace eng
