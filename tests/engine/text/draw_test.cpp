@@ -16,8 +16,7 @@ struct Drawn {
 };
 
 Drawn Draw(std::string_view text, TextSettings s, int quadLimit = -1) {
-  static Renderer* renderer =
-      new Renderer(WindowOptions{.title = "test", .width = 540, .height = 960, .hidden = true});
+  Renderer* renderer = &test::SharedRenderer();
   static GlyphAtlas atlas(512);
   static GlyphPages pages(atlas);
   static TextLayouter layouter(atlas);

@@ -1,8 +1,9 @@
-// The packaged interface fonts, loaded once for all tests of this folder.
+// The packaged interface fonts and one hidden window, shared by all tests of this folder.
 #pragma once
 #include <cstdlib>
 #include <filesystem>
 
+#include "engine/render/renderer.h"
 #include "engine/text/font_stack.h"
 
 namespace eng::test {
@@ -16,6 +17,12 @@ inline const FontStack& InterfaceFonts() {
   static FontStack stack({Font::Load(FontFolder() / "Nunito_800ExtraBold.ttf"),
                           Font::Load(FontFolder() / "NotoSansCJK-Bold.ttc", 2)});
   return stack;
+}
+
+inline Renderer& SharedRenderer() {
+  static Renderer* renderer =
+      new Renderer(WindowOptions{.title = "test", .width = 540, .height = 960, .hidden = true});
+  return *renderer;
 }
 
 }  // namespace eng::test

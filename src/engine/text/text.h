@@ -1,0 +1,72 @@
+// A text on screen: a string in a font style, laid out in its object's rectangle (or around its
+// position when it has none) and drawn in the sorting order given. Rich-text tags are read when
+// richText is on. The layout is redone only when the text, a setting or the rectangle's size changes.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/core/color.h"
+#include "engine/render/mesh.h"
+#include "engine/scene/component.h"
+#include "engine/text/glyph_pages.h"
+
+namespace eng {
+
+class TextSystem;
+
+class Text : public Component {
+ public:
+  static void Describe(TypeBuilder<Text>& t);
+
+  const std::string& Value() const { return _text; }
+  void SetValue(std::string text);
+  float FontSize() const { return _fontSize; }
+  void SetFontSize(float size);
+  void SetColor(Color color);
+  void SetStyle(std::string style);
+  // Shows only the first n characters (negative: all): what a typewriter has revealed.
+  void SetVisibleQuads(int count);
+  // Call after changing a setting by other means than the setters (animation and copying do).
+  void SetDirty() { _dirty = true; }
+
+  // The current layout: the text without tags, its quads and lines, the size used, overflow.
+  const TextLayout& Layout() const { return _layout; }
+  bool Overflows() const { return _layout.overflows; }
+  // The size the text wants at its settings: unwrapped width; height wrapped to `width` (0: unwrapped).
+  glm::vec2 PreferredSize(float width = 0);
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  friend class TextSystem;
+  TextSettings Settings(const TextSystem& system, glm::vec2 box, glm::vec2 pivot) const;
+  // Lays out again when something changed; true when the meshes must be rebuilt.
+  bool Refresh(TextSystem& system);
+  void RebuildMeshes(const GlyphPages& pages);
+
+  std::string _text;
+  std::string _style = "Interface";
+  float _fontSize = 32;
+  Color _color;
+  TextAnchor _alignment = TextAnchor::MiddleCenter;
+  float _lineSpacing = 1;
+  HorizontalOverflow _horizontal = HorizontalOverflow::Overflow;
+  VerticalOverflow _vertical = VerticalOverflow::Overflow;
+  FontEmphasis _emphasis = FontEmphasis::Normal;
+  bool _richText = true;
+  bool _bestFit = false;
+  float _minSize = 10, _maxSize = 40;  // the range best fit chooses from
+  int _sortingLayer = 0, _order = 0;
+
+  TextLayout _layout;
+  std::vector<Mesh> _meshes;  // one an atlas page
+  int _visibleQuads = -1, _meshQuads = -2;
+  glm::vec2 _laidOutBox{-1};
+  bool _dirty = true;
+  bool _meshStale = true;
+  bool _styleMissingLogged = false;
+};
+
+}  // namespace eng
