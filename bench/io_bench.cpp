@@ -1,6 +1,7 @@
 // Writes that cannot tear, beside the plain write they replace: what the temporary file, the two
 // flushes to disk and the rename cost.
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 #include <filesystem>
 
 #include "engine/io/file_io.h"
@@ -9,7 +10,7 @@
 namespace {
 
 std::filesystem::path BenchDir() {
-  auto dir = std::filesystem::temp_directory_path() / "zintra-io-bench";
+  auto dir = std::filesystem::temp_directory_path() / fmt::format("zintra-io-bench-{}", ::getpid());
   std::filesystem::create_directories(dir);
   return dir;
 }

@@ -6,14 +6,13 @@
 #include "engine/device/device.h"
 #include "engine/device/random.h"
 #include "engine/io/file_io.h"
+#include "temp_dir.h"
 
 namespace eng {
 namespace {
 
 std::filesystem::path FreshDir(const char* name) {
-  auto dir = std::filesystem::path(::testing::TempDir()) / name;
-  std::filesystem::remove_all(dir);
-  return dir;
+  return testing::FreshTempDir(name);
 }
 
 TEST(Clock, VirtualTimeMovesOnlyWhenTold) {

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "engine/formats/format_error.h"
+#include "temp_dir.h"
 
 namespace eng {
 namespace {
@@ -38,16 +39,14 @@ TEST(ZipReader, ReadsEntriesAndExtractsThem) {
   EXPECT_EQ(zip.Read("English/Common.txt"), "Hello");
   EXPECT_FALSE(zip.Read("English/Missing.txt"));
 
-  auto folder = std::filesystem::path(testing::TempDir()) / "zip_extract";
-  std::filesystem::remove_all(folder);
+  auto folder = eng::testing::FreshTempDir("zip_extract");
   zip.ExtractTo(folder);
   EXPECT_TRUE(std::filesystem::exists(folder / "_TextSets/Common.bytes"));
   EXPECT_EQ(std::filesystem::file_size(folder / "English/Common.txt"), 5u);
 }
 
 TEST(ZipReader, RefusesEntriesThatEscapeTheFolder) {
-  auto folder = std::filesystem::path(testing::TempDir()) / "zip_escape";
-  std::filesystem::remove_all(folder);
+  auto folder = eng::testing::FreshTempDir("zip_escape");
   for (const char* name : {"../outside.txt", "a/../../outside.txt", "/tmp/absolute.txt"}) {
     auto zip = ZipReader::FromBytes(MakeZip({{"fine.txt", "ok"}, {name, "bad"}}));
     EXPECT_THROW(zip.ExtractTo(folder), FormatError) << name;

@@ -4,13 +4,13 @@
 #include <cstdlib>
 
 #include "engine/io/folders.h"
+#include "temp_dir.h"
 
 namespace eng {
 namespace {
 
 std::filesystem::path FreshDir(const char* name) {
-  auto dir = std::filesystem::path(::testing::TempDir()) / name;
-  std::filesystem::remove_all(dir);
+  auto dir = testing::FreshTempDir(name);
   std::filesystem::create_directories(dir);
   return dir;
 }

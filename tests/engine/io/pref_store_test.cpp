@@ -4,6 +4,7 @@
 
 #include "engine/io/file_io.h"
 #include "log_capture.h"
+#include "temp_dir.h"
 
 namespace eng {
 namespace {
@@ -11,8 +12,7 @@ namespace {
 struct PrefFiles {
   std::filesystem::path home, prefs, save;
   explicit PrefFiles(const char* name) {
-    home = std::filesystem::path(::testing::TempDir()) / name;
-    std::filesystem::remove_all(home);
+    home = testing::FreshTempDir(name);
     prefs = home / "config" / "preferences.json";
     save = home / "data" / "UserData.bin";
     WriteFilePlain(save, std::string("\x10\0save\x0f", 7));

@@ -4,12 +4,13 @@
 
 #include "engine/io/file_io.h"
 #include "log_capture.h"
+#include "temp_dir.h"
 
 namespace eng {
 namespace {
 
 TEST(Settings, AMissingFileMeansEveryAddressIsEmpty) {
-  auto settings = Settings::Load(std::filesystem::path(::testing::TempDir()) / "no_such" / "settings.json");
+  auto settings = Settings::Load(testing::FreshTempDir("no_such") / "settings.json");
   EXPECT_EQ(settings.String("net.storage_url"), "");
   EXPECT_FALSE(settings.Has("net.storage_url"));
   EXPECT_FALSE(settings.Bool("sdk.getVideoFlag", false));
@@ -35,7 +36,7 @@ TEST(Settings, ReadsNestedKeysAndKinds) {
 }
 
 TEST(Settings, ACorruptFileWarnsAndGivesDefaults) {
-  auto file = std::filesystem::path(::testing::TempDir()) / "settings_corrupt" / "settings.json";
+  auto file = testing::FreshTempDir("settings_corrupt") / "settings.json";
   WriteFilePlain(file, R"({"net": {"storage_url": "https://)");
   testing::LogCapture log;
   auto settings = Settings::Load(file);

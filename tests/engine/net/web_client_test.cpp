@@ -12,6 +12,7 @@
 
 #include "engine/io/file_io.h"
 #include "log_capture.h"
+#include "temp_dir.h"
 
 namespace eng {
 namespace {
@@ -137,8 +138,7 @@ TEST(WebClient, GetsAndPosts) {
 TEST(WebClient, SavesABodyToAFile) {
   LoopbackServer server;
   auto client = MakeCurlWebClient();
-  auto file = std::filesystem::path(::testing::TempDir()) / "web_save" / "LangPack.zip";
-  std::filesystem::remove_all(file.parent_path());
+  auto file = testing::FreshTempDir("web_save") / "LangPack.zip";
   auto request = Get(server.Url("http", "/hello"));
   request.saveTo = file;
   EXPECT_TRUE(Exchange(*client, request).ok);

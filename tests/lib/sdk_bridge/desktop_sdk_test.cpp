@@ -5,6 +5,7 @@
 #include "engine/formats/json.h"
 #include "engine/io/file_io.h"
 #include "log_capture.h"
+#include "temp_dir.h"
 
 namespace zintra::sdk {
 namespace {
@@ -19,8 +20,7 @@ struct Inbound {
 class Harness {
  public:
   explicit Harness(std::string settingsJson = "{}", const char* name = "sdk_home") {
-    folder = std::filesystem::path(::testing::TempDir()) / name / "sdk";
-    std::filesystem::remove_all(folder.parent_path());
+    folder = eng::testing::FreshTempDir(name) / "sdk";
     Reopen(settingsJson);
   }
   void Reopen(std::string settingsJson) {
