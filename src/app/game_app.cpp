@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "engine/core/log.h"
+#include "engine/input/event_pump.h"
 
 namespace zintra {
 
@@ -15,11 +16,14 @@ GameApp::GameApp(AppOptions options) : _options(std::move(options)) {
   _renderer = std::make_unique<eng::Renderer>(
       eng::WindowOptions{"Zintra", _options.width, _options.height, /*hidden=*/_options.driven});
   eng::LogInfo("renderer: {}", _renderer->Description());
+  _input = std::make_unique<eng::Input>(*_loop);
+  _input->SetScreen(_renderer->Screen());
   InstallDrawing();
 }
 
 GameApp::~GameApp() {
   _hooks.clear();
+  _input.reset();
   _loop.reset();  // every scene unloads while the renderer still exists
   _renderer.reset();
 }
@@ -56,6 +60,8 @@ int GameApp::Run() {
     auto now = Clock::now();
     double seconds = std::chrono::duration<double>(now - last).count();
     last = now;
+    auto events = eng::PumpEvents(*_input);
+    if (events.quit) break;  // the window closed: end in order, after the frame in progress
     Step(std::min(seconds, 0.1));  // a long stall (a dragged window) is not a leap in game time
   }
   return 0;

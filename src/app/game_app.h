@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/core/scope.h"
+#include "engine/input/input.h"
 #include "engine/io/folders.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
@@ -44,6 +45,7 @@ class GameApp {
   const eng::Folders& GetFolders() const { return _folders; }
   eng::Loop& GetLoop() { return *_loop; }
   eng::Renderer& GetRenderer() { return *_renderer; }
+  eng::Input& GetInput() { return *_input; }
   eng::Camera& WorldCamera() { return _worldCamera; }
   eng::Camera& HudCamera() { return _hudCamera; }
 
@@ -54,6 +56,7 @@ class GameApp {
   eng::Folders _folders;
   std::unique_ptr<eng::Loop> _loop;
   std::unique_ptr<eng::Renderer> _renderer;
+  std::unique_ptr<eng::Input> _input;
   eng::Camera _worldCamera, _hudCamera;
   std::vector<eng::Scope> _hooks;
   bool _quit = false;

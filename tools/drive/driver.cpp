@@ -12,6 +12,7 @@
 #include "drive/allocation_counter.h"
 #include "engine/core/log.h"
 #include "engine/formats/json.h"
+#include "engine/input/input.h"
 #include "engine/render/image.h"
 #include "engine/tasks/task.h"
 
@@ -75,6 +76,7 @@ struct Driver::Impl {
   int mostDrawCalls = 0;
   std::uint64_t frames = 0, allocationsAtStats = 0;
   Clock::time_point frameStart, logicEnd;
+  glm::vec2 lastPixel{0};  // where `up` lifts the finger
   std::vector<eng::Scope> hooks;
 };
 
@@ -135,6 +137,30 @@ std::string Driver::Execute(std::string_view line) {
       double seconds = Number(words[1], "SECONDS");
       if (seconds < 0 || seconds > 3600) throw BadArguments("wait takes 0 to 3600 seconds");
       step(static_cast<int>(seconds * 60 + 0.5));
+    } else if (cmd == "tap" || cmd == "down" || cmd == "move") {
+      need(2, "tap|down|move X Y");
+      glm::vec2 at{Number(words[1], "X"), Number(words[2], "Y")};
+      auto& input = _app->GetInput();
+      _impl->lastPixel = at;
+      if (cmd == "move") {
+        input.Move(at);
+      } else {
+        input.Down(at);
+      }
+      step(1);
+      if (cmd == "tap") {
+        input.Up(at);
+        step(1);
+      }
+    } else if (cmd == "up") {
+      need(0, "up");
+      _app->GetInput().Up(_impl->lastPixel);
+      step(1);
+    } else if (cmd == "key") {
+      need(1, "key NAME");
+      if (words[1] != "back") throw BadArguments(fmt::format("unknown key \"{}\" (known: back)", words[1]));
+      _app->GetInput().PressKey(eng::Key::Back);
+      step(1);
     } else if (cmd == "shot") {
       need(1, "shot FILE");
       step(1);
