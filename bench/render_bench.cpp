@@ -8,6 +8,7 @@
 
 #include "allocation_counter.h"
 #include "engine/render/renderer.h"
+#include "shared_renderer.h"
 
 namespace {
 
@@ -58,13 +59,8 @@ struct Scene {
   }
 };
 
-Renderer& SharedRenderer() {
-  static Renderer renderer(WindowOptions{.title = "bench", .width = 1080, .height = 1920, .hidden = true});
-  return renderer;
-}
-
 void BM_DrawScreen(benchmark::State& state) {
-  Renderer& renderer = SharedRenderer();
+  Renderer& renderer = bench::SharedRenderer();
   Scene scene(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
   Camera world;
   world.clear = Color{0.75f, 0.9f, 0.96f, 1};

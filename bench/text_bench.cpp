@@ -1,0 +1,126 @@
+// Text: laying out a screen's worth of texts from scratch, and a steady frame of live texts drawn
+// through the renderer, each beside a light case of a tenth as many in the same run.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+
+#include "allocation_counter.h"
+#include "engine/scene/loop.h"
+#include "engine/scene/object.h"
+#include "engine/scene/rect_transform.h"
+#include "engine/scene/scene.h"
+#include "engine/text/text.h"
+#include "engine/text/text_system.h"
+#include "shared_renderer.h"
+
+namespace {
+
+using namespace eng;
+
+std::filesystem::path FontFolder() {
+  const char* data = std::getenv("ZINTRA_DATA");
+  return std::filesystem::path(data ? data : "build/data") / "aa/fonts";
+}
+
+// Captions, buttons and dialog lines of a tower screen, in English and Chinese, with some tags.
+std::string Sample(int i) {
+  static const char* kLines[] = {
+      "Play",
+      "Level <b>12</b> cleared!",
+      "Mochi wants a soft cushion for the window seat.",
+      "<color=#F4846F>-50</color> gold",
+      "猫咪住在纸箱塔里。",
+      "每只猫都有自己的房间，也喜欢晒太阳。",
+      "Settings",
+      "The tower grew a new floor. Who will move in?",
+  };
+  return fmt::format("{} {}", kLines[i % 8], i);
+}
+
+TextSystem& System() {
+  static TextSystem* system = [] {
+    auto* s = new TextSystem(FontFolder());
+    s->AddStyle("Interface", {{"Nunito_800ExtraBold.ttf"}, {"NotoSansCJK-Bold.ttc", 2}});
+    return s;
+  }();
+  return *system;
+}
+
+void BM_LayOutTexts(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  TextSystem& system = System();
+  const FontStack& fonts = *system.FindStyle("Interface");
+  std::vector<std::string> texts;
+  for (int i = 0; i < n; ++i) texts.push_back(Sample(i));
+  TextSettings s;
+  s.richText = true;
+  s.horizontal = HorizontalOverflow::Wrap;
+  s.extents = {800, 200};
+  std::vector<TextLayout> out(static_cast<std::size_t>(n));
+  std::size_t quads = 0;
+  for (auto _ : state) {
+    quads = 0;
+    for (int i = 0; i < n; ++i) {
+      // Every text differs from the one before, so each is shaped, broken and placed again.
+      system.Layouter().Layout(fonts, texts[static_cast<std::size_t>(i)], s,
+                               out[static_cast<std::size_t>(i)]);
+      quads += out[static_cast<std::size_t>(i)].quads.size();
+    }
+  }
+  state.counters["texts"] = n;
+  state.counters["quads"] = static_cast<double>(quads);
+}
+BENCHMARK(BM_LayOutTexts)->Arg(20)->Arg(200)->Unit(benchmark::kMillisecond);
+
+void BM_DrawTexts(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  Renderer& renderer = bench::SharedRenderer();
+  TextSystem& system = System();
+  Loop loop;
+  Scope attached = system.Attach(loop, &renderer);
+  Scene& scene = loop.CreateScene("Texts");
+  auto canvas = Object::Create("Canvas");
+  canvas->GetTransform().SetLocalScale(glm::vec3(1.0f / 60));  // canvas units to world units
+  for (int i = 0; i < n; ++i) {
+    auto object = Object::Create(fmt::format("Text{}", i), true);
+    auto& rect = static_cast<RectTransform&>(object->GetTransform());
+    rect.SetSize({500, 120});
+    rect.anchoredPosition = {static_cast<float>((i % 2) * 540 - 270),
+                             static_cast<float>((i / 2) % 48 * 40 - 940)};
+    rect.SetDirty();
+    auto& text = object->Add<Text>();
+    text.SetValue(Sample(i));
+    object->SetParent(canvas.get());
+  }
+  scene.Attach(canvas);
+  Camera world;
+  world.clear = Color{0.75f, 0.9f, 0.96f, 1};
+  const Camera* cameras[] = {&world};
+  auto frame = [&] {
+    renderer.BeginFrame();
+    loop.Frame(1.0 / 60);  // lays out what changed and submits every text
+    renderer.Render(cameras);
+    renderer.Present();
+    renderer.Finish();
+  };
+  for (int i = 0; i < 5; ++i) frame();  // glyphs rendered, buffers at their size
+  std::vector<double> times;
+  times.reserve(100000);
+  const std::uint64_t before = bench::Allocations();
+  for (auto _ : state) {
+    auto start = std::chrono::steady_clock::now();
+    frame();
+    times.push_back(
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+  }
+  const double allocations = static_cast<double>(bench::Allocations() - before);
+  std::nth_element(times.begin(), times.begin() + static_cast<std::ptrdiff_t>(times.size() / 2), times.end());
+  state.counters["median_ms"] = times[times.size() / 2];
+  state.counters["draw_calls"] = renderer.Stats().drawCalls;
+  state.counters["allocs_per_frame"] = allocations / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_DrawTexts)->Arg(20)->Arg(200)->Unit(benchmark::kMillisecond)->MinTime(1);
+
+}  // namespace
