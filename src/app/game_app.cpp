@@ -4,6 +4,7 @@
 
 #include "engine/core/log.h"
 #include "engine/input/event_pump.h"
+#include "engine/render/sprite_field.h"
 
 namespace zintra {
 
@@ -23,6 +24,7 @@ GameApp::GameApp(AppOptions options) : _options(std::move(options)) {
 
 GameApp::~GameApp() {
   _hooks.clear();
+  _drawPass.reset();
   _input.reset();
   _loop.reset();  // every scene unloads while the renderer still exists
   _renderer.reset();
@@ -39,14 +41,18 @@ void GameApp::InstallDrawing() {
   _hudCamera.order = 10;
   _hudCamera.clear.reset();
 
-  // Components submit their draw items between the frame's start and its rendering.
-  _hooks.push_back(
-      _loop->AddHook(eng::Phase::Draw, -1000, [this](const eng::FrameTime&) { _renderer->BeginFrame(); }));
-  _hooks.push_back(_loop->AddHook(eng::Phase::Draw, 1000, [this](const eng::FrameTime&) {
-    const eng::Camera* cameras[] = {&_worldCamera, &_hudCamera};
-    _renderer->Render(cameras);
-    _renderer->Present();
-  }));
+  // The draw pass rebuilds dirty meshes in the layout phase, then draws every live renderer through
+  // these two cameras and the camera components of the scenes.
+  _drawPass = std::make_unique<eng::DrawPass>(*_renderer, *_loop);
+  _drawPass->AddCamera(&_worldCamera);
+  _drawPass->AddCamera(&_hudCamera);
+
+  // Templates name sprites by address; they resolve in the baked atlas.
+  try {
+    eng::SetSharedSprites(std::make_shared<eng::SpriteAtlas>(_options.data));
+  } catch (const eng::SpriteError& e) {
+    eng::LogError("{}", e.what());
+  }
 }
 
 void GameApp::Step(double seconds) {
@@ -61,7 +67,7 @@ int GameApp::Run() {
     double seconds = std::chrono::duration<double>(now - last).count();
     last = now;
     auto events = eng::PumpEvents(*_input);
-    if (events.quit) break;  // the window closed: end in order, after the frame in progress
+    if (events.quit) break;        // the window closed: end in order, after the frame in progress
     Step(std::min(seconds, 0.1));  // a long stall (a dragged window) is not a leap in game time
   }
   return 0;

@@ -11,6 +11,7 @@
 #include "engine/input/input.h"
 #include "engine/io/folders.h"
 #include "engine/render/camera.h"
+#include "engine/render/draw_pass.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/loop.h"
 
@@ -48,6 +49,7 @@ class GameApp {
   eng::Input& GetInput() { return *_input; }
   eng::Camera& WorldCamera() { return _worldCamera; }
   eng::Camera& HudCamera() { return _hudCamera; }
+  eng::DrawPass& GetDrawPass() { return *_drawPass; }
 
  private:
   void InstallDrawing();
@@ -58,6 +60,7 @@ class GameApp {
   std::unique_ptr<eng::Renderer> _renderer;
   std::unique_ptr<eng::Input> _input;
   eng::Camera _worldCamera, _hudCamera;
+  std::unique_ptr<eng::DrawPass> _drawPass;
   std::vector<eng::Scope> _hooks;
   bool _quit = false;
 };

@@ -354,6 +354,8 @@ struct Renderer::Impl {
       const DrawItem &x = list[a], &y = list[b];
       if (x.sortingLayer != y.sortingLayer) return x.sortingLayer < y.sortingLayer;
       if (x.order != y.order) return x.order < y.order;
+      if (x.subOrder != y.subOrder) return x.subOrder < y.subOrder;
+      if (x.transform[3].z != y.transform[3].z) return x.transform[3].z > y.transform[3].z;
       return a < b;
     });
     vertices.clear();
@@ -567,7 +569,9 @@ void Renderer::Present() {
   SDL_GL_SwapWindow(_impl->window);
 }
 
-void Renderer::Finish() { glFinish(); }
+void Renderer::Finish() {
+  glFinish();
+}
 
 const FrameStats& Renderer::Stats() const {
   return _impl->stats;

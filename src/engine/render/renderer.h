@@ -4,8 +4,9 @@
 //   - Fill an eng::Mesh (mesh.h) with local positions, colours, uvs and triangles; refill it when it changes.
 //   - Each frame, Submit a DrawItem naming the mesh, its texture, material, transform, sorting and layer.
 //     The item is read when the frame is rendered; the mesh must live until then.
-//   - Items are drawn by sorting layer, then order, then submission; consecutive items with the same
-//     texture, material, mask and target merge into one draw call.
+//   - Items are drawn by sorting layer, then order, then sub-order, then farther z first, then
+//     submission; consecutive items with the same texture, material, mask and target merge into one
+//     draw call.
 // Text: make a glyph atlas page with Texture::Create(w, h, TextureFormat::Alpha8), write glyph bitmaps
 // into it with Texture::Write(x, y, w, h, bytes, stride, RowOrder::TopFirst) whenever glyphs are added
 // (only changed rows are uploaded), put glyph quads in a Mesh (Mesh::AddQuad, uv2 free for the glyph
@@ -37,6 +38,7 @@ struct DrawItem {
   Color tint;                          // multiplies vertex colours (tint x canvas-group alpha)
   std::int16_t sortingLayer = 0;       // rank of the sorting layer: higher draws later
   std::int32_t order = 0;              // order within the layer
+  std::int64_t subOrder = 0;           // inside a sorting group: the member's own layer and order
   std::uint8_t layer = 0;              // 0..31, matched against Camera::cullingMask
   MaskId mask = 0;
 };

@@ -41,9 +41,10 @@ void BuildTiledSprite(Mesh& mesh, const Sprite& s, glm::vec2 size, Color32 color
   glm::vec2 tile = s.size / s.pixelsPerUnit;
   if (tile.x <= 0 || tile.y <= 0 || size.x <= 0 || size.y <= 0) return;
   glm::vec2 lo = Origin(s, size);
-  // Far more tiles than a screen shows means a wrong size; cap rather than build a huge mesh.
-  const int cols = std::min(256, static_cast<int>(std::ceil(size.x / tile.x - 1e-4f)));
-  const int rows = std::min(256, static_cast<int>(std::ceil(size.y / tile.y - 1e-4f)));
+  // Far more tiles than a screen shows means a wrong size; cap rather than build a mesh whose
+  // 16-bit indices would wrap (128 x 128 tiles is the most they reach).
+  const int cols = std::min(128, static_cast<int>(std::ceil(size.x / tile.x - 1e-4f)));
+  const int rows = std::min(128, static_cast<int>(std::ceil(size.y / tile.y - 1e-4f)));
   for (int r = 0; r < rows; ++r) {
     for (int c = 0; c < cols; ++c) {
       glm::vec2 a = lo + glm::vec2(c, r) * tile;

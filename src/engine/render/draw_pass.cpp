@@ -1,0 +1,65 @@
+#include "engine/render/draw_pass.h"
+
+#include "engine/core/log.h"
+#include "engine/render/camera_component.h"
+#include "engine/render/renderer_component.h"
+#include "engine/scene/object.h"
+
+namespace eng {
+namespace {
+
+// Live components in the order they went live; removal swaps the last into the gap.
+std::vector<RendererComponent*> renderers;
+std::vector<CameraComponent*> cameras;
+
+}  // namespace
+
+template <typename T>
+void DrawPass::SetLive(std::vector<T*>& list, T& item, bool live) {
+  if (live) {
+    item._slot = list.size();
+    list.push_back(&item);
+    return;
+  }
+  if (item._slot >= list.size() || list[item._slot] != &item) return;
+  list[item._slot] = list.back();
+  list[item._slot]->_slot = item._slot;
+  list.pop_back();
+}
+
+void DrawPass::Live(RendererComponent& r, bool live) {
+  SetLive(renderers, r, live);
+}
+void DrawPass::Live(CameraComponent& c, bool live) {
+  SetLive(cameras, c, live);
+}
+
+DrawPass::DrawPass(Renderer& renderer, Loop& loop) : _renderer(renderer) {
+  _hooks.push_back(loop.AddHook(Phase::Layout, 1000, [this](const FrameTime&) { Layout(); }));
+  _hooks.push_back(loop.AddHook(Phase::Draw, -1000, [this](const FrameTime&) { _renderer.BeginFrame(); }));
+  _hooks.push_back(loop.AddHook(Phase::Draw, 0, [this](const FrameTime&) {
+    for (RendererComponent* r : renderers) r->Draw(_renderer);
+  }));
+  _hooks.push_back(loop.AddHook(Phase::Draw, 1000, [this](const FrameTime&) { Draw(); }));
+}
+
+DrawPass::~DrawPass() = default;
+
+void DrawPass::Layout() {
+  for (RendererComponent* r : renderers) {
+    try {
+      r->RebuildIfDirty();
+    } catch (...) {
+      LogException(r->GetObject().Path() + ": mesh rebuild", std::current_exception());
+    }
+  }
+}
+
+void DrawPass::Draw() {
+  _cameras.assign(_fixed.begin(), _fixed.end());
+  for (CameraComponent* c : cameras) _cameras.push_back(&c->View());
+  _renderer.Render(_cameras);
+  if (present) _renderer.Present();
+}
+
+}  // namespace eng

@@ -1,0 +1,74 @@
+#include "engine/render/renderer_component.h"
+
+#include <algorithm>
+
+#include "engine/core/log.h"
+#include "engine/render/draw_pass.h"
+#include "engine/render/sorting.h"
+#include "engine/scene/object.h"
+
+namespace eng {
+
+void RendererComponent::Describe(TypeBuilder<RendererComponent>& t) {
+  t.Base<Component>()
+      .Field<&RendererComponent::_color>("color")
+      .Field<&RendererComponent::_sortingLayer>("sortingLayer")
+      .OnChange<&RendererComponent::ResolveLayer>()
+      .Field<&RendererComponent::_order>("order");
+}
+
+void RendererComponent::SetSortingLayer(const std::string& name) {
+  _sortingLayer = name;
+  ResolveLayer();
+}
+
+void RendererComponent::ResolveLayer() {
+  int rank = SortingLayers::Rank(_sortingLayer);
+  if (rank < 0) LogError("{}: no sorting layer \"{}\"", GetObject().Path(), _sortingLayer);
+  _rank = static_cast<std::int16_t>(std::max(rank, 0));
+}
+
+void RendererComponent::SetDirty() {
+  _dirty = true;
+}
+
+void RendererComponent::OnEnable() {
+  ResolveLayer();
+  DrawPass::Live(*this, true);
+}
+
+void RendererComponent::OnDisable() {
+  DrawPass::Live(*this, false);
+}
+
+void RendererComponent::RebuildIfDirty() {
+  if (!_dirty) return;
+  _dirty = false;
+  _mesh.Clear();
+  Rebuild(_mesh);
+}
+
+void RendererComponent::Draw(Renderer& renderer) {
+  if (_mesh.Empty()) return;
+  DrawItem d;
+  d.mesh = &_mesh;
+  d.texture = DrawTexture();
+  d.material = _material.get();
+  d.transform = GetTransform().LocalToWorld();
+  d.tint = _color;
+  d.layer = static_cast<std::uint8_t>(GetObject().Layer() & 31);
+  d.sortingLayer = _rank;
+  d.order = _order;
+  for (const Object* o = &GetObject(); o; o = o->Parent()) {
+    const SortingGroup* group = o->Get<SortingGroup>();
+    if (group && group->IsActiveAndEnabled()) {
+      d.sortingLayer = group->LayerRank();
+      d.order = group->Order();
+      d.subOrder = (static_cast<std::int64_t>(_rank) << 32) + static_cast<std::int64_t>(_order);
+      break;
+    }
+  }
+  renderer.Submit(d);
+}
+
+}  // namespace eng

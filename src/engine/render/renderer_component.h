@@ -1,0 +1,56 @@
+// What every drawn component shares: a tint, a sorting layer and order, and the mesh it keeps. A
+// renderer that is live is drawn every frame by the draw pass; SetDirty asks for its mesh to be rebuilt
+// in the frame's layout phase, before drawing.
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/component.h"
+
+namespace eng {
+
+class SortingGroup;
+
+class RendererComponent : public Component {
+ public:
+  static void Describe(TypeBuilder<RendererComponent>& t);
+
+  const Color& GetColor() const { return _color; }
+  void SetColor(const Color& color) { _color = color; }
+  int Order() const { return _order; }
+  void SetOrder(int order) { _order = order; }
+  void SetSortingLayer(const std::string& name);
+  const MaterialPtr& GetMaterial() const { return _material; }
+  void SetMaterial(MaterialPtr material) { _material = std::move(material); }
+
+  void SetDirty();
+  const Mesh& GetMesh() const { return _mesh; }
+
+  // The draw pass's side.
+  void RebuildIfDirty();
+  void Draw(Renderer& renderer);
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+  virtual void Rebuild(Mesh& mesh) = 0;
+  virtual const Texture* DrawTexture() const = 0;
+
+ private:
+  void ResolveLayer();
+
+  Color _color;
+  std::string _sortingLayer = "Default";
+  int _order = 0;
+  std::int16_t _rank = 1;
+  MaterialPtr _material;
+  Mesh _mesh;
+  bool _dirty = true;
+  std::size_t _slot = 0;  // place in the live list
+  friend class DrawPass;
+};
+
+}  // namespace eng

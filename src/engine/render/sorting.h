@@ -1,0 +1,37 @@
+// Sorting layers by name (drawn in the order they were declared) and the sorting group, which makes
+// a subtree of renderers sort as one at the group's layer and order.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/scene/component.h"
+
+namespace eng {
+
+class SortingLayers {
+ public:
+  // The engine's layers, back to front: Background, Default, World, Foreground, UI, Effect.
+  // A game may declare more; a later declaration draws in front.
+  static void Declare(const std::string& name);
+  static const std::vector<std::string>& Names();
+  static int Rank(const std::string& name);  // -1 when not declared
+};
+
+class SortingGroup final : public Component {
+ public:
+  static void Describe(TypeBuilder<SortingGroup>& t);
+
+  std::int16_t LayerRank() const { return _rank; }
+  int Order() const { return _order; }
+  void SetOrder(int order) { _order = order; }
+  void SetSortingLayer(const std::string& name);
+
+ private:
+  void Resolve();
+  std::string _sortingLayer = "Default";
+  int _order = 0;
+  std::int16_t _rank = 1;
+};
+
+}  // namespace eng
