@@ -47,11 +47,12 @@ void GameApp::InstallDrawing() {
   _drawPass->AddCamera(&_worldCamera);
   _drawPass->AddCamera(&_hudCamera);
 
-  // Templates name sprites by address; they resolve in the baked atlas.
+  // Templates name sprites by address; they resolve in the baked atlas. Without one (data not baked)
+  // the game still starts, its sprites empty.
   try {
     eng::SetSharedSprites(std::make_shared<eng::SpriteAtlas>(_options.data));
   } catch (const eng::SpriteError& e) {
-    eng::LogError("{}", e.what());
+    eng::LogWarning("{}", e.what());
   }
 }
 
