@@ -100,7 +100,10 @@ std::vector<CellSample> Rasterize(const std::string& svg, int size, float margin
           sr += r, sg += g, sb += b, ++n;
         }
       CellSample& cell = cells[static_cast<std::size_t>((size - 1 - cy) * size + cx)];
-      cell.coverage = static_cast<float>(alpha / (255.0 * kSuper * kSuper));
+      // Coverage is kept in 256 steps, as the bake's cache stores it, so that a fresh drawing and a
+      // cached one (and the level tool's) cross every threshold alike.
+      const double coverage = std::clamp(alpha / (255.0 * kSuper * kSuper), 0.0, 1.0);
+      cell.coverage = static_cast<float>(std::lround(coverage * 255.0)) / 255.0f;
       if (n > 0)
         cell.colour = {static_cast<std::uint8_t>(sr / n), static_cast<std::uint8_t>(sg / n),
                        static_cast<std::uint8_t>(sb / n), 255};
