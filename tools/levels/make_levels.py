@@ -21,8 +21,8 @@ import yaml
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 PACKS = os.path.join(ROOT, "node_modules")
-EMOJI_PACKS = ["fluent-emoji-flat", "noto", "twemoji"]
-MIN_RUNS = {5: 1.0, 10: 1.45, 15: 1.8}
+EMOJI_PACKS = ["fluent-emoji-flat", "noto", "twemoji", "emojione", "noto-v1", "fxemoji"]
+MIN_RUNS = {5: 1.0, 10: 1.3, 15: 1.6}
 THEME_COLOURS = ["#F4846F", "#6CC5A1", "#E0A23A", "#5B8DB8", "#B07A4F", "#9A78C0", "#D9667A", "#4FA3A5"]
 
 
@@ -108,13 +108,26 @@ def candidates(item, names, keywords, icons, by_name, gi, errors):
     if query.startswith("gi:"):
         icon = query[3:]
         if icon not in gi:
+            # The shortest icon whose name holds every word of the query, else its last word.
+            words = icon.split("-")
+            for need in (words, words[-1:]):
+                hits = sorted((g for g in gi if all(w in g.split("-") for w in need)), key=len)
+                if hits:
+                    icon = hits[0]
+                    break
+        if icon not in gi:
             errors.append(f"no game icon '{icon}'")
             return None
         if not zh:
             errors.append(f"game icon '{icon}' needs =English=Chinese")
             return None
         return [f"game-icons:{icon}"], en, zh, "gi:" + icon
-    char = by_name.get(query.lower())
+    char = by_name.get(query.lower()) or by_name.get(query.lower() + " face")
+    if not char:
+        # The shortest annotation name that holds the query as whole words.
+        pattern = re.compile(r"\b" + re.escape(query.lower()) + r"\b")
+        hits = sorted((n for n in by_name if pattern.search(n) and "skin tone" not in n), key=len)
+        char = by_name[hits[0]] if hits else None
     if not char:
         errors.append(f"no emoji named '{query}'")
         return None
@@ -137,10 +150,10 @@ def fit(requests):
     return results
 
 
-def acceptable(r, size):
+def acceptable(r, size, relax=0.0):
     if not r or not r.get("ok"):
         return False
-    if r["runs"] < MIN_RUNS[size] or r["component"] < 0.6:
+    if r["runs"] < MIN_RUNS[size] - relax or r["component"] < 0.6:
         return False
     return True
 
@@ -250,7 +263,8 @@ def main():
         seen_chars = {c[3] for c in items}
         for tag in theme["tags"]:
             for char, kw in keywords.items():
-                if tag.lower() in kw and char in icons and char not in seen_chars and char in names:
+                if tag.lower() in kw and char in icons and char not in seen_chars and char in names and not (
+                        kw & {"face", "person", "man", "woman", "hand", "people", "body", "gesture", "flag"}):
                     n = names[char]
                     if "en" in n and "zh" in n:
                         extra.append(([icons[char][p] for p in EMOJI_PACKS if p in icons[char]], cap(n["en"]), n["zh"], char))
@@ -265,27 +279,37 @@ def main():
         results = fit(requests)
         chosen = []
         taken_chars = set()
-        for pool in (items, extra):
+        # Each size takes the richest acceptable pictures first (more runs, less noise), plan items
+        # before tag finds; the levels then play in plan order within their size.
+        for pool, limit, relax in ((items, 6.0, 0), (extra, 6.0, 0), (items, 99.0, 0), (extra, 99.0, 0),
+                                   (items, 99.0, 0.25), (extra, 99.0, 0.25)):
             for size in sorted(set(wanted)):
                 need = wanted.count(size) - sum(1 for c in chosen if c["size"] == size)
-                for ids, en, zh, char in pool:
-                    if need <= 0:
-                        break
+                ranked = []
+                for order_index, (ids, en, zh, char) in enumerate(pool):
                     if char in taken_chars:
                         continue
-                    best = None
                     for icon in ids:
                         r = results.get((size, icon))
-                        if icon in free_icons or not acceptable(r, size) or r["key"] in free_keys:
+                        if icon in free_icons or not acceptable(r, size, relax) or r["key"] in free_keys:
                             continue
-                        best = r
+                        if r["score"] > limit:
+                            continue
+                        ranked.append((-r["runs"] + 0.05 * r["score"], order_index, en, zh, char, r))
                         break
-                    if best:
-                        chosen.append({"size": size, "en": en, "zh": zh, "fit": best, "char": char})
-                        taken_chars.add(char)
-                        free_icons.add(best["icon"])
-                        free_keys.add(best["key"])
-                        need -= 1
+                ranked.sort(key=lambda t: t[:2])
+                for _, order_index, en, zh, char, r in ranked:
+                    if need <= 0:
+                        break
+                    if char in taken_chars or r["icon"] in free_icons or r["key"] in free_keys:
+                        continue
+                    chosen.append({"size": size, "en": en, "zh": zh, "fit": r, "char": char,
+                                   "order": (pool is extra, order_index)})
+                    taken_chars.add(char)
+                    free_icons.add(r["icon"])
+                    free_keys.add(r["key"])
+                    need -= 1
+        chosen.sort(key=lambda c: c["order"])
         # Play order: the theme's sizes in order, each size's levels in plan order.
         levels = list(pixel_levels)
         by_size = {s: [c for c in chosen if c["size"] == s] for s in set(wanted)}
