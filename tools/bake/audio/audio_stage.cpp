@@ -136,7 +136,7 @@ Result Bake(const Job& job, const fs::path& soundFont) {
     result.faults.push_back({job.file.string(), line, message});
   };
   Score score;
-  if (!ParseScore(job.text, score, fault)) return result;
+  if (!ParseScore(job.text, job.music, score, fault)) return result;
   if (fs::exists(job.cached)) {
     result.bytes = ReadFile(job.cached);
     return result;

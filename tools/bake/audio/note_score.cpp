@@ -90,12 +90,14 @@ std::vector<std::string> Words(std::string_view line) {
 struct Parser {
   Score& score;
   const ScoreFault& fault;
+  bool loop;  // a tune's voices must fill each section alike; an effect's may end apart
   bool ok = true;
   // per section, per voice: the notes with beats from the section's start
   std::map<std::string, std::map<int, std::vector<ScoreNote>>> sections;
   std::map<std::string, std::map<int, double>> filled;
   std::map<std::string, int> sectionLines;
   std::vector<std::string> sectionOrder;
+  std::map<int, double> lastLengths;  // a length carries on to the voice's next line
   std::string section;
   int playLine = 0;
 
@@ -200,7 +202,8 @@ struct Parser {
     const ScoreVoice& voice = score.voices[static_cast<std::size_t>(voiceIndex)];
     auto& notes = sections[section][voiceIndex];
     double& at = filled[section][voiceIndex];
-    double lastLength = 1, barStart = at;
+    double& lastLength = lastLengths.try_emplace(voiceIndex, 1.0).first->second;
+    double barStart = at;
     bool barOpen = false;
     for (std::size_t i = 1; i < w.size(); ++i) {
       const std::string& token = w[i];
@@ -276,7 +279,7 @@ struct Parser {
       double length = 0;
       for (auto& [v, beats] : filled[name]) length = std::max(length, beats);
       for (auto& [v, beats] : filled[name]) {
-        if (std::fabs(beats - length) > 1e-6)
+        if (loop && std::fabs(beats - length) > 1e-6)
           Refuse(sectionLines[name],
                  fmt::format("in section {}, voice {} holds {} beats and another {}", name,
                              score.voices[static_cast<std::size_t>(v)].name, beats, length));
@@ -308,8 +311,8 @@ struct Parser {
 
 }  // namespace
 
-bool ParseScore(std::string_view text, Score& score, const ScoreFault& fault) {
-  Parser p{score, fault, true, {}, {}, {}, {}, {}, 0};
+bool ParseScore(std::string_view text, bool loop, Score& score, const ScoreFault& fault) {
+  Parser p{score, fault, loop, true, {}, {}, {}, {}, {}, {}, 0};
   std::istringstream lines{std::string(text)};
   std::string line;
   int number = 0;

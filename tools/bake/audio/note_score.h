@@ -47,7 +47,8 @@ struct Score {
 
 using ScoreFault = std::function<void(int line, std::string message)>;
 
-// False when anything was refused; every fault names its line.
-bool ParseScore(std::string_view text, Score& score, const ScoreFault& fault);
+// False when anything was refused; every fault names its line. In a loop every voice fills each
+// section to the same length; an effect's voices may end apart.
+bool ParseScore(std::string_view text, bool loop, Score& score, const ScoreFault& fault);
 
 }  // namespace bake::audio
