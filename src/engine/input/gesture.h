@@ -24,8 +24,7 @@ class Gesture : public Component {
 
   Signal<GestureState, GestureState> stateChanged;
 
-  // Canvas units a finger may travel before it is a drag rather than a tap (10 pixels at 540 wide).
-  static constexpr float kMoveThreshold = 20;
+  static constexpr float kMoveThreshold = kDragThreshold;
 
  protected:
   friend class GestureLayer;

@@ -11,6 +11,9 @@ enum class PointerPhase : std::uint8_t { Down, Move, Up, Cancel, Scroll };
 enum class PointerButton : std::uint8_t { Left, Right, Middle };
 enum class Key : std::uint8_t { Back };
 
+// Canvas units a finger may travel and still tap or click rather than drag (10 pixels at 540 wide).
+inline constexpr float kDragThreshold = 20;
+
 struct PointerEvent {
   PointerPhase phase = PointerPhase::Move;
   PointerButton button = PointerButton::Left;

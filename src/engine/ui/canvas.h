@@ -1,0 +1,55 @@
+// A canvas: the root of a tree of UI objects (RectTransforms) drawn together. A root canvas is the
+// 1080 x 1920 logical screen, letterboxed with the window: in Camera mode it is laid over a camera's
+// view (or, with no camera, at canvas units from the origin), in World mode it stays where its
+// transform puts it and is hit through its event camera. A nested canvas with its own sorting draws at
+// its own sorting layer and order.
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "engine/render/camera.h"
+#include "engine/scene/component.h"
+
+namespace eng {
+
+class RectTransform;
+
+enum class CanvasRenderMode : std::uint8_t { Camera, World };
+
+class Canvas final : public Component {
+ public:
+  static void Describe(TypeBuilder<Canvas>& t);
+
+  CanvasRenderMode renderMode = CanvasRenderMode::Camera;
+  bool overrideSorting = false;  // nested canvases: sort on their own
+  std::int16_t sortingLayer = 0;
+  std::int32_t sortingOrder = 0;
+
+  // The camera that shows a Camera-mode canvas, or through which a World-mode canvas is hit. It is
+  // the program's, and must outlive the canvas or be cleared first.
+  void SetCamera(const Camera* camera) { _camera = camera; }
+  const Camera* GetCamera() const;  // a nested canvas answers its root's
+
+  bool IsRoot() const;
+  Canvas& Root();
+  // The sorting this canvas's graphics draw at (its own, or that of the canvas it inherits from).
+  std::int16_t EffectiveLayer() const { return SortingCanvas().sortingLayer; }
+  std::int32_t EffectiveOrder() const { return SortingCanvas().sortingOrder; }
+  // A canvas point (the logical screen, y up) in world units, where this canvas's graphics are.
+  bool ScreenToWorld(glm::vec2 screen, glm::vec2& world) const;
+
+  // Places a Camera-mode root over its camera; the layout pass calls it every frame.
+  void PlaceRoot();
+  static const std::vector<Canvas*>& Live();
+  static Canvas* Of(const Object& object);  // the nearest live canvas at or above it
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  const Canvas& SortingCanvas() const;
+  const Camera* _camera = nullptr;
+};
+
+}  // namespace eng

@@ -1,0 +1,104 @@
+#include "engine/ui/graphic.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "engine/scene/object.h"
+#include "engine/ui/canvas.h"
+
+namespace eng {
+namespace {
+std::vector<Graphic*>& LiveGraphics() {
+  static std::vector<Graphic*> live;
+  return live;
+}
+const RegisterType<Graphic> registered;
+}  // namespace
+
+void Graphic::Describe(TypeBuilder<Graphic>& t) {
+  t.Base<Component>()
+      .Field<&Graphic::_color>("color")
+      .OnChange<&Graphic::SetVerticesDirty>()
+      .Field<&Graphic::raycastTarget>("raycastTarget");
+}
+
+void Graphic::SetColor(const Color& color) {
+  if (_color == color) return;
+  _color = color;
+  SetVerticesDirty();
+}
+
+void Graphic::SetMaterial(MaterialPtr material) {
+  if (_material == material) return;
+  _material = std::move(material);
+  SetMaterialDirty();
+}
+
+RectTransform& Graphic::Rect() const {
+  auto* rect = dynamic_cast<RectTransform*>(&GetTransform());
+  if (!rect)
+    throw std::logic_error(std::string(Type().Name()) + " on " + GetObject().Path() +
+                           " needs a UI object (a RectTransform)");
+  return *rect;
+}
+
+Canvas* Graphic::GetCanvas() const {
+  return Canvas::Of(GetObject());
+}
+
+void Graphic::SetAllDirty() {
+  _verticesDirty = _materialDirty = _raycastDirty = true;
+}
+
+bool Graphic::HitTest(glm::vec2 local) const {
+  return Rect().LocalRect().Contains(local);
+}
+
+Color32 Graphic::VertexColor() const {
+  return ToColor32(_color);
+}
+
+void Graphic::Rebuild() {
+  eng::Rect now = Rect().LocalRect();
+  if (now.min != _lastRect.min || now.max != _lastRect.max) {
+    _lastRect = now;
+    _verticesDirty = _raycastDirty = true;
+  }
+  if (_verticesDirty) {
+    _verticesDirty = false;
+    UpdateGeometry();
+  }
+  if (_materialDirty) {
+    _materialDirty = false;
+    UpdateMaterial();
+  }
+  if (_raycastDirty) {
+    _raycastDirty = false;
+    UpdateHitArea();
+  }
+}
+
+void Graphic::UpdateGeometry() {
+  _mesh.Clear();
+  OnPopulateMesh(_mesh);
+}
+
+void Graphic::OnPopulateMesh(Mesh& mesh) {
+  eng::Rect r = Rect().LocalRect();
+  mesh.AddQuad(r.min, r.max, {0, 0}, {1, 1}, VertexColor());
+}
+
+void Graphic::OnEnable() {
+  LiveGraphics().push_back(this);
+  SetAllDirty();
+}
+
+void Graphic::OnDisable() {
+  std::erase(LiveGraphics(), this);
+}
+
+const std::vector<Graphic*>& Graphic::Live() {
+  return LiveGraphics();
+}
+
+}  // namespace eng

@@ -1,0 +1,112 @@
+#include "engine/ui/layout.h"
+
+#include <algorithm>
+
+#include "engine/core/ref.h"
+#include "engine/scene/loop.h"
+#include "engine/scene/object.h"
+#include "engine/scene/rect_transform.h"
+#include "engine/ui/tree_query.h"
+
+namespace eng {
+namespace {
+const RegisterType<LayoutIgnore> registered;
+
+struct State {
+  std::vector<Ref<RectTransform>> marked, rebuilding;
+  bool inPass = false;
+};
+State& Marks() {
+  static State s;
+  return s;
+}
+
+// Children first: every element measures after the elements it may depend on.
+void Measure(Object& o, bool horizontal) {
+  if (!o.ActiveInHierarchy()) return;
+  for (auto& child : o.Children()) Measure(*child, horizontal);
+  for (std::size_t i = 0; i < o.Components().size(); ++i) {
+    Component* c = o.Components()[i].get();
+    auto* e = dynamic_cast<ILayoutElement*>(c);
+    if (!e || !c->IsActiveAndEnabled()) continue;
+    Loop::Guard(c, "layout measure", [&] {
+      horizontal ? e->CalculateLayoutInputHorizontal() : e->CalculateLayoutInputVertical();
+    });
+  }
+}
+
+// Parents first: a group sizes its children before they place theirs.
+void Place(Object& o, bool horizontal) {
+  if (!o.ActiveInHierarchy()) return;
+  for (int pass = 0; pass < 2; ++pass) {
+    for (std::size_t i = 0; i < o.Components().size(); ++i) {
+      Component* c = o.Components()[i].get();
+      auto* l = dynamic_cast<ILayoutController*>(c);
+      if (!l || !c->IsActiveAndEnabled()) continue;
+      if ((pass == 0) != (dynamic_cast<ILayoutSelfController*>(c) != nullptr)) continue;
+      Loop::Guard(c, "layout", [&] { horizontal ? l->SetLayoutHorizontal() : l->SetLayoutVertical(); });
+    }
+  }
+  for (auto& child : o.Children()) Place(*child, horizontal);
+}
+}  // namespace
+
+void LayoutIgnore::Describe(TypeBuilder<LayoutIgnore>& t) {
+  t.Base<Component>();
+}
+
+void Layout::MarkForRebuild(RectTransform& rect) {
+  Object* root = &rect.GetObject();
+  for (Object* p = root->Parent(); p && LiveOn<ILayoutGroup>(*p); p = p->Parent()) root = p;
+  auto* r = dynamic_cast<RectTransform*>(&root->GetTransform());
+  if (!r) return;
+  auto& marked = Marks().marked;
+  if (std::none_of(marked.begin(), marked.end(), [r](auto& m) { return m.Get() == r; }))
+    marked.emplace_back(r);
+}
+
+bool Layout::Rebuilding() {
+  return Marks().inPass;
+}
+
+void Layout::RebuildMarked() {
+  State& s = Marks();
+  if (s.marked.empty()) return;
+  std::swap(s.marked, s.rebuilding);
+  s.inPass = true;
+  for (auto& ref : s.rebuilding) {
+    RectTransform* r = ref.Get();
+    if (!r) continue;
+    Object& o = r->GetObject();
+    Measure(o, true);
+    Place(o, true);
+    Measure(o, false);
+    Place(o, false);
+  }
+  s.rebuilding.clear();
+  s.inPass = false;
+}
+
+const ILayoutElement* Layout::ElementOf(const Object& o) {
+  if (!o.ActiveInHierarchy() || !dynamic_cast<const RectTransform*>(&o.GetTransform())) return nullptr;
+  if (LiveOn<LayoutIgnore>(o)) return nullptr;
+  const ILayoutElement* best = nullptr;
+  int bestPriority = -1;
+  for (auto& c : o.Components()) {
+    auto* e = dynamic_cast<const ILayoutElement*>(c.get());
+    if (!e || !c->IsActiveAndEnabled() || e->LayoutPriority() < 0) continue;
+    if (e->LayoutPriority() > bestPriority) {
+      best = e;
+      bestPriority = e->LayoutPriority();
+    }
+  }
+  return best;
+}
+
+float Layout::PreferredSize(const Object& o, int axis) {
+  const ILayoutElement* e = ElementOf(o);
+  if (!e) return -1;
+  return axis == 0 ? e->PreferredWidth() : e->PreferredHeight();
+}
+
+}  // namespace eng

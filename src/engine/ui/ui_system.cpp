@@ -1,0 +1,83 @@
+#include "engine/ui/ui_system.h"
+
+#include "engine/scene/loop.h"
+#include "engine/scene/object.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/layout.h"
+#include "engine/ui/mask.h"
+#include "engine/ui/tree_query.h"
+
+namespace eng {
+namespace {}  // namespace
+
+UiSystem::UiSystem(Loop& loop, Renderer* renderer) {
+  _hooks.push_back(loop.AddHook(Phase::Layout, 0, [this](const FrameTime&) { LayoutPass(); }));
+  if (renderer)
+    _hooks.push_back(
+        loop.AddHook(Phase::Draw, 0, [this, renderer](const FrameTime&) { DrawPass(*renderer); }));
+}
+
+void UiSystem::LayoutPass() {
+  const auto& canvases = Canvas::Live();
+  for (std::size_t i = 0; i < canvases.size(); ++i) canvases[i]->PlaceRoot();
+  Layout::RebuildMarked();
+  const auto& graphics = Graphic::Live();
+  for (std::size_t i = 0; i < graphics.size(); ++i) {
+    Graphic* g = graphics[i];
+    Loop::Guard(g, "rebuild", [g] { g->Rebuild(); });
+  }
+}
+
+void UiSystem::DrawPass(Renderer& renderer) {
+  const auto& canvases = Canvas::Live();
+  for (std::size_t i = 0; i < canvases.size(); ++i) {
+    Canvas* c = canvases[i];
+    if (!c->IsRoot()) continue;
+    DrawState s;
+    s.layer = static_cast<std::uint8_t>(c->GetObject().Layer() & 31);
+    Draw(renderer, c->GetObject(), s);
+  }
+}
+
+void UiSystem::Draw(Renderer& renderer, Object& o, DrawState s) {
+  if (!o.ActiveInHierarchy()) return;
+  if (auto* g = LiveOn<CanvasGroup>(o)) s.alpha = g->ignoreParentGroups ? g->alpha : s.alpha * g->alpha;
+  if (auto* c = LiveOn<Canvas>(o)) {
+    s.sortingLayer = c->EffectiveLayer();
+    s.order = c->EffectiveOrder();
+  }
+  auto item = [&](const Graphic& g) {
+    DrawItem d;
+    d.mesh = &g.GetMesh();
+    d.texture = g.MainTexture();
+    d.material = g.GetMaterial().get();
+    d.transform = g.GetTransform().LocalToWorld();
+    d.tint = Color{1, 1, 1, s.alpha};
+    d.sortingLayer = s.sortingLayer;
+    d.order = s.order;
+    d.layer = s.layer;
+    d.mask = s.mask;
+    return d;
+  };
+  Mask* mask = LiveOn<Mask>(o);
+  MaskId inner = s.mask;
+  for (auto& component : o.Components()) {
+    auto* g = dynamic_cast<Graphic*>(component.get());
+    if (!g || !g->IsActiveAndEnabled()) continue;
+    if (mask && inner == s.mask) inner = renderer.AddMask(item(*g), s.mask);  // its shape cuts the subtree
+    if (mask && !mask->showMaskGraphic) continue;
+    if (s.alpha > 0 && !g->GetMesh().Empty()) renderer.Submit(item(*g));
+  }
+  s.mask = inner;
+  if (auto* r = LiveOn<RectMask>(o)) {
+    DrawItem shape;
+    shape.mesh = &r->Shape();
+    shape.transform = o.GetTransform().LocalToWorld();
+    s.mask = renderer.AddMask(shape, s.mask);
+  }
+  for (auto& child : o.Children()) Draw(renderer, *child, s);
+}
+
+}  // namespace eng
