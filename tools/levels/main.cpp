@@ -1,5 +1,6 @@
 // zintra-levels fit --packs node_modules < requests   (a request a line: "SIZE pack:icon")
 // zintra-levels sheet --packs node_modules --out sheet.png THEME.yaml...
+#include <algorithm>
 #include <atomic>
 #include <iostream>
 #include <thread>
@@ -33,7 +34,7 @@ int main(int argc, char** argv) {
     std::vector<std::string> results(requests.size());
     std::atomic<std::size_t> next{0};
     std::vector<std::thread> threads;
-    for (unsigned t = 0; t < std::max(1u, std::thread::hardware_concurrency()); ++t)
+    for (unsigned t = 0; t < std::clamp(std::thread::hardware_concurrency(), 1u, 4u); ++t)
       threads.emplace_back([&] {
         for (std::size_t i; (i = next++) < requests.size();)
           results[i] = levels_tool::Fit(icons, requests[i].second, requests[i].first);

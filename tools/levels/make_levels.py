@@ -3,12 +3,16 @@
 
 A plan line is   KEY | English name | Chinese name | item; item; ... | tag tag
 An item is an emoji's name as the Unicode annotations give it ("red apple"), or gi:ICON=English=Chinese
-for a silhouette of the game-icons pack; either may end in =English=Chinese to rename the level. Tags
+for a silhouette of the game-icons pack; either may end in =English=Chinese to rename the level, and
+then in =#RRGGBB to colour a one-colour picture (a black silhouette otherwise takes a theme colour). Tags
 widen the search when the items run short. The fitting (threshold, palette, carving, the cells that
 make a level fair) is done by zintra-levels fit, the same code the bake replays, so what is written
 here bakes as it was proposed. Run it from the repository root:
 
-  tools/levels/make_levels.py --plan tools/levels/plan/normal.txt [--only 1,4] [--dry]
+  tools/levels/make_levels.py --plan tools/levels/plan/normal.txt [--only 1,4]
+
+Each plan keeps its solutions in PLAN.solutions.json beside it and reads every plan's, so a new
+level repeats no solution; the bake checks the same across all levels.
 """
 import argparse
 import json
@@ -95,6 +99,11 @@ def parse_plan(path):
     return themes
 
 
+def is_dark(hex_colour):
+    r, g, b = (int(hex_colour[i:i + 2], 16) for i in (1, 3, 5))
+    return 0.299 * r + 0.587 * g + 0.114 * b < 60
+
+
 def cap(s):
     return s[:1].upper() + s[1:]
 
@@ -162,7 +171,10 @@ def theme_file(difficulty, key, member):
     return os.path.join(ROOT, "content/levels", difficulty, f"{key:03d}_{member}.yaml")
 
 
-SOLUTIONS = os.path.join(ROOT, "tools/levels/plan/solutions.json")
+def solutions_file(plan):
+    """Each plan keeps its own solutions beside it (normal.txt, normal.solutions.json), so that plans
+    worked on side by side never write the same file; every plan's solutions are read."""
+    return os.path.splitext(plan)[0] + ".solutions.json"
 
 
 def read_theme(path):
@@ -172,7 +184,7 @@ def read_theme(path):
         return yaml.safe_load(f)
 
 
-def existing_state():
+def existing_state(plan):
     """Icons and solutions of every theme file, by theme, so that a new theme repeats none."""
     icons_by_theme = {}
     base = os.path.join(ROOT, "content/levels")
@@ -181,8 +193,14 @@ def existing_state():
             if name.endswith(".yaml"):
                 doc = read_theme(os.path.join(dirpath, name))
                 icons_by_theme[doc["key"]] = {lv["icon"] for lv in doc["levels"] if "icon" in lv}
-    keys_by_theme = {int(k): set(v) for k, v in load_json(SOLUTIONS).items()} if os.path.exists(SOLUTIONS) else {}
-    return icons_by_theme, keys_by_theme
+    keys_by_theme = {}
+    folder = os.path.dirname(os.path.abspath(plan))
+    for name in sorted(os.listdir(folder)):
+        if name.endswith(".solutions.json"):
+            keys_by_theme.update({int(k): set(v) for k, v in load_json(os.path.join(folder, name)).items()})
+    own = solutions_file(plan)
+    mine = {int(k) for k in load_json(own)} if os.path.exists(own) else set()
+    return icons_by_theme, keys_by_theme, mine
 
 
 def q(s):
@@ -242,7 +260,7 @@ def main():
 
     names, keywords, icons, by_name, gi = catalogue()
     plan = [t for t in parse_plan(args.plan) if not only or t["key"] in only]
-    icons_by_theme, keys_by_theme = existing_state()
+    icons_by_theme, keys_by_theme, mine = existing_state(args.plan)
     failures = 0
     for theme in plan:
         key = theme["key"]
@@ -254,10 +272,17 @@ def main():
         free_keys = set().union(*[v for k, v in keys_by_theme.items() if k != key])
         errors = []
         items = []
+        colour_of = {}  # emoji or icon -> the colour its plan item gives
         for item in theme["items"]:
             c = candidates(item, names, keywords, icons, by_name, gi, errors)
             if c:
                 items.append(c)
+                colour = item.split("=")[3].strip() if len(item.split("=")) > 3 else ""
+                if colour:
+                    if not re.fullmatch(r"#[0-9A-Fa-f]{6}", colour):
+                        errors.append(f"'{colour}' is no colour (#RRGGBB)")
+                    else:
+                        colour_of[c[3]] = colour.upper()
         # Widen by tags: emoji whose annotations carry a tag word, then game icons named by it.
         extra = []
         seen_chars = {c[3] for c in items}
@@ -320,6 +345,17 @@ def main():
                 break
             lv = by_size[s].pop(0)
             r = lv["fit"]
+            # A one-colour silhouette (the game icons are black) shows the colour its plan item
+            # names, else one of the theme colours; with a single colour and nothing carved, the
+            # colour changes no cell.
+            if len(r["palette"]) == 1 and not r["carve"]:
+                rotation = THEME_COLOURS[(key + len(levels)) % len(THEME_COLOURS)]
+                if lv["char"] in colour_of:
+                    lv["palette"] = [colour_of[lv["char"]]]
+                elif is_dark(r["palette"][0]):
+                    lv["palette"] = [rotation]
+            elif lv["char"] in colour_of:
+                errors.append(f"{lv['en']}: a colour is only for a one-colour picture")
             if r["change"] is not None:
                 lv["change"] = r["change"]
             else:
@@ -334,8 +370,9 @@ def main():
         write_theme(path, theme, member, difficulty, index, levels)
         icons_by_theme[key] = {lv["fit"]["icon"] for lv in levels if "fit" in lv}
         keys_by_theme[key] = {lv["fit"]["key"] for lv in levels if "fit" in lv}
-        with open(SOLUTIONS, "w") as f:
-            json.dump({str(k): sorted(v) for k, v in sorted(keys_by_theme.items())}, f, indent=0)
+        mine.add(key)
+        with open(solutions_file(args.plan), "w") as f:
+            json.dump({str(k): sorted(keys_by_theme[k]) for k in sorted(mine)}, f, indent=0)
         print(f"theme {key} {member}: " + ", ".join(f"{lv['en']} ({lv['size']})" for lv in levels))
     return 1 if failures else 0
 
