@@ -26,6 +26,8 @@ class Node {
   virtual std::vector<std::string> Keys() const = 0;
 
   virtual std::string Where() const = 0;
+  // A view of the same value, kept past the one it was made from (for errors found later).
+  virtual std::unique_ptr<Node> Clone() const = 0;
 
   bool IsNull() const { return GetKind() == Kind::Null; }
   bool IsNumber() const { return GetKind() == Kind::Int || GetKind() == Kind::Float; }

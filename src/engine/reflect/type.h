@@ -15,7 +15,9 @@
 
 namespace eng {
 
-enum FieldFlags : unsigned { NoFlags = 0, Required = 1, Hidden = 2 };
+// AssetAddress and TextKey mark text fields (or lists of them) whose values the bake checks against
+// the baked assets and texts.
+enum FieldFlags : unsigned { NoFlags = 0, Required = 1, Hidden = 2, AssetAddress = 4, TextKey = 8 };
 
 struct FieldDesc {
   std::string name;

@@ -64,11 +64,9 @@ YamlValue Convert(const YAML::Node& node, const std::string& file, int parentLin
       v.kind = YamlValue::Kind::Map;
       for (const auto& kv : node) {
         int keyLine = kv.first.Mark().line + 1;
-        if (!kv.first.IsScalar())
-          throw std::runtime_error(fmt::format("{}:{}: a map key must be plain text", file, keyLine));
+        if (!kv.first.IsScalar()) throw YamlError(file, keyLine, "a map key must be plain text");
         std::string key = kv.first.Scalar();
-        if (v.Find(key))
-          throw std::runtime_error(fmt::format("{}:{}: the key \"{}\" appears twice", file, keyLine, key));
+        if (v.Find(key)) throw YamlError(file, keyLine, fmt::format("the key \"{}\" appears twice", key));
         YamlValue child = Convert(kv.second, file, keyLine);
         if (child.kind == YamlValue::Kind::Null) child.line = keyLine;
         v.keys.push_back(std::move(key));
@@ -80,6 +78,12 @@ YamlValue Convert(const YAML::Node& node, const std::string& file, int parentLin
 }
 
 }  // namespace
+
+YamlError::YamlError(std::string file, int line, const std::string& message)
+    : std::runtime_error(fmt::format("{}:{}: {}", file, line, message)),
+      file(std::move(file)),
+      line(line),
+      message(message) {}
 
 const YamlValue* YamlValue::Find(std::string_view key) const {
   for (std::size_t i = 0; i < keys.size(); ++i)
@@ -114,7 +118,7 @@ YamlValue ParseYaml(std::string_view text, const std::string& file) {
     YAML::Node root = YAML::Load(std::string(text));
     return Convert(root, file, 1);
   } catch (const YAML::Exception& e) {
-    throw std::runtime_error(fmt::format("{}:{}: {}", file, e.mark.line + 1, e.msg));
+    throw YamlError(file, e.mark.line + 1, e.msg);
   }
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -34,7 +35,14 @@ struct YamlValue {
   void Erase(std::string_view key);
 };
 
-// Throws std::runtime_error with file and line when the text is not YAML.
+struct YamlError : std::runtime_error {
+  YamlError(std::string file, int line, const std::string& message);
+  std::string file;
+  int line;
+  std::string message;
+};
+
+// Throws YamlError when the text is not YAML or has a key twice.
 YamlValue ParseYaml(std::string_view text, const std::string& file);
 
 class YamlNode final : public eng::Node {
@@ -52,6 +60,7 @@ class YamlNode final : public eng::Node {
   std::unique_ptr<eng::Node> Get(std::string_view key) const override;
   std::vector<std::string> Keys() const override;
   std::string Where() const override;
+  std::unique_ptr<eng::Node> Clone() const override { return std::make_unique<YamlNode>(*_value); }
 
  private:
   const YamlValue* _value;
