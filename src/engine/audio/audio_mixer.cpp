@@ -123,6 +123,10 @@ std::shared_ptr<AudioClip> AudioMixer::LoadClipBytes(std::string address, std::s
   return std::make_shared<AudioClip>(_core, std::move(address), std::move(data), mode);
 }
 
+std::shared_ptr<AudioClip> AudioMixer::FailedClip(std::string address, std::string_view why) {
+  return std::make_shared<AudioClip>(_core, std::move(address), nullptr, ClipLoad::Decompress, why);
+}
+
 std::unique_ptr<AudioSource> AudioMixer::CreateSource(AudioGroup* group) {
   return std::make_unique<AudioSource>(_core, group);
 }
@@ -225,7 +229,7 @@ AudioReport AudioMixer::TakeReport() {
   AudioReport report;
   const AudioSource* latest = nullptr;
   for (auto* source : _core->sources) {
-    if (!source->IsPlaying() || !source->Clip()) continue;
+    if (!source->IsPlaying() || !source->Clip() || source->Released()) continue;
     bool music = false;
     for (auto* g = source->Group(); g; g = g->Parent()) music |= g->Role() == AudioGroupRole::Music;
     if (music && (!latest || source->StartSerial() > latest->StartSerial())) latest = source;

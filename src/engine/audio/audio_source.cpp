@@ -113,7 +113,12 @@ void AudioSource::Play(double delaySeconds) {
   _startSerial = ++_core->startSerial;
   bool music = false;
   for (auto* g = _group; g; g = g->Parent()) music |= g->Role() == AudioGroupRole::Music;
-  if (!music) _core->effectsStarted.push_back(_clip->Address());
+  if (!music) {
+    // Nobody may ever take the report (the windowed game): keep only the latest.
+    auto& started = _core->effectsStarted;
+    if (started.size() >= 256) started.erase(started.begin(), started.begin() + 128);
+    started.push_back(_clip->Address());
+  }
   if (delaySeconds > 0) {
     _state = State::Scheduled;
     _startAt = _core->now + delaySeconds;

@@ -42,6 +42,9 @@ class AudioSource {
   void Play(double delaySeconds = 0);
   void Stop();
   bool IsPlaying() const { return _state != State::Stopped; }
+  // Given back to its owner and fading away: still heard, no longer the music the report names.
+  void SetReleased(bool released) { _released = released; }
+  bool Released() const { return _released; }
 
   // The mixer's per-frame work: delayed starts, stream refills, ends; and the listener's pause.
   void Tick(double now);
@@ -66,6 +69,7 @@ class AudioSource {
   State _state = State::Stopped;
   double _startAt = 0;
   bool _held = false;
+  bool _released = false;
   std::uint64_t _startSerial = 0;
   // streaming: a few buffers decoded ahead; each queued buffer's first clip frame and length
   std::unique_ptr<detail::VorbisDecoder> _decoder;

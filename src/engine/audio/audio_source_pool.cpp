@@ -15,6 +15,7 @@ AudioSource* AudioSourcePool::Rent() {
     source = _all.emplace_back(_mixer.CreateSource(_group)).get();
     source->SetVolume(0);
   }
+  source->SetReleased(false);
   _inUse.push_back(source);
   return source;
 }
@@ -24,6 +25,7 @@ AudioSource* AudioSourcePool::RentReuse(const std::shared_ptr<AudioClip>& clip) 
     AudioSource* source = it->source;
     if (source->Clip() == clip && !InUse(source)) {
       _fades.erase(it);
+      source->SetReleased(false);
       _inUse.push_back(source);
       return source;
     }
@@ -53,6 +55,7 @@ void AudioSourcePool::ReturnFadeOutAll(double duration) {
   for (AudioSource* source : _inUse) {
     std::size_t index = 0;
     if (!TryGetFadeIndex(source, index)) _fades.push_back({source, duration, end, source->Volume(), 0.f});
+    source->SetReleased(true);
   }
   _inUse.clear();
 }
@@ -122,6 +125,7 @@ void AudioSourcePool::Reset(AudioSource* source) {
   source->Stop();
   source->SetClip(nullptr);
   source->SetVolume(0);
+  source->SetReleased(false);
 }
 
 void AudioSourcePool::RemoveFade(const AudioSource* source) {

@@ -1,5 +1,7 @@
 #include "engine/input/event_pump.h"
 
+#include <algorithm>
+
 #include <SDL.h>
 
 #include "engine/input/input.h"
@@ -22,7 +24,15 @@ PointerButton ButtonOf(Uint8 b) {
   return PointerButton::Left;
 }
 
+// The window system announces every device present when it starts listening: those are skipped.
+int gKnownOutputsToSkip = 0;
+
 }  // namespace
+
+void WatchAudioDevices() {
+  if (SDL_WasInit(SDL_INIT_AUDIO) || SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
+  gKnownOutputsToSkip = std::max(SDL_GetNumAudioDevices(0), 0);
+}
 
 PumpResult PumpEvents(Input& input) {
   PumpResult result;
@@ -62,6 +72,17 @@ PumpResult PumpEvents(Input& input) {
         if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) result.focusLost = true;
         if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) result.focusGained = true;
         if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) TakeScreen(input, e.window.windowID);
+        break;
+      case SDL_AUDIODEVICEADDED:
+        if (e.adevice.iscapture) break;
+        if (gKnownOutputsToSkip > 0) {
+          --gKnownOutputsToSkip;
+          break;
+        }
+        result.audioOutputChanged = true;
+        break;
+      case SDL_AUDIODEVICEREMOVED:
+        if (!e.adevice.iscapture) result.audioOutputChanged = true;
         break;
       default:
         break;

@@ -11,8 +11,13 @@ struct PumpResult {
   bool quit = false;       // the window was closed
   bool focusLost = false;  // in the order they came: both may be set
   bool focusGained = false;
+  bool audioOutputChanged = false;  // an output device came or went (after WatchAudioDevices)
 };
 
 PumpResult PumpEvents(Input& input);
+
+// Asks the window system to report sound output devices that are plugged in or taken away; the
+// devices present at the call are not news.
+void WatchAudioDevices();
 
 }  // namespace eng
