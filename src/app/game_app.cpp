@@ -8,6 +8,8 @@
 
 namespace zintra {
 
+const char* const kTitleMusic = "Bgm_TowerScene";
+
 GameApp::GameApp(AppOptions options) : _options(std::move(options)) {
   if (_options.data.empty()) _options.data = eng::Folders::DefaultPackaged();
   _folders = _options.home ? eng::Folders::ForHome(*_options.home, _options.data)
@@ -20,13 +22,15 @@ GameApp::GameApp(AppOptions options) : _options(std::move(options)) {
   _input = std::make_unique<eng::Input>(*_loop);
   _input->SetScreen(_renderer->Screen());
   InstallDrawing();
+  InstallSound();
 }
 
 GameApp::~GameApp() {
   _hooks.clear();
   _drawPass.reset();
   _input.reset();
-  _loop.reset();  // every scene unloads while the renderer still exists
+  _loop.reset();  // every scene unloads while the renderer and the sound still exist
+  _sound.reset();
   _renderer.reset();
 }
 
@@ -56,6 +60,24 @@ void GameApp::InstallDrawing() {
   }
 }
 
+void GameApp::InstallSound() {
+  // The driver hears through a loopback device, mixed on its virtual clock and read by `sound`.
+  _sound =
+      std::make_unique<eng::Sound>(_options.driven ? eng::AudioOutput::Loopback : eng::AudioOutput::Device,
+                                   _options.data / "aa" / "audio");
+  // The levels the game's sound settings start from: music a little below the effects, and the
+  // listener below full scale, as when no mute holds.
+  auto& mixer = _sound->Mixer();
+  mixer.SetFloat("BgmVolume", -1.5f);
+  mixer.SetFloat("SfxVolume", 0.f);
+  mixer.SetListenerVolume(0.8f);
+  // Last in the late update, so that what the frame started is mixed in the same frame.
+  _hooks.push_back(_loop->AddHook(eng::Phase::LateUpdate, 100000,
+                                  [this](const eng::FrameTime& t) { _sound->Update(t.unscaledTime); }));
+  // The title's start-up makes the tower's tune the default music.
+  _sound->PlayMusic(kTitleMusic);
+}
+
 void GameApp::Step(double seconds) {
   _loop->Frame(seconds);
 }
@@ -63,12 +85,17 @@ void GameApp::Step(double seconds) {
 int GameApp::Run() {
   using Clock = std::chrono::steady_clock;
   auto last = Clock::now();
+  eng::WatchAudioDevices();
   while (!_quit) {
     auto now = Clock::now();
     double seconds = std::chrono::duration<double>(now - last).count();
     last = now;
     auto events = eng::PumpEvents(*_input);
-    if (events.quit) break;        // the window closed: end in order, after the frame in progress
+    if (events.quit) break;  // the window closed: end in order, after the frame in progress
+    auto& mixer = _sound->Mixer();
+    if (events.focusLost) mixer.NotifyFocus(false);
+    if (events.focusGained) mixer.NotifyFocus(true);
+    if (events.audioOutputChanged) mixer.NotifyOutputDeviceChanged();
     Step(std::min(seconds, 0.1));  // a long stall (a dragged window) is not a leap in game time
   }
   return 0;

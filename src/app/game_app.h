@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/audio/sound.h"
 #include "engine/core/scope.h"
 #include "engine/input/input.h"
 #include "engine/io/folders.h"
@@ -47,18 +48,21 @@ class GameApp {
   eng::Loop& GetLoop() { return *_loop; }
   eng::Renderer& GetRenderer() { return *_renderer; }
   eng::Input& GetInput() { return *_input; }
+  eng::Sound& GetSound() { return *_sound; }
   eng::Camera& WorldCamera() { return _worldCamera; }
   eng::Camera& HudCamera() { return _hudCamera; }
   eng::DrawPass& GetDrawPass() { return *_drawPass; }
 
  private:
   void InstallDrawing();
+  void InstallSound();
 
   AppOptions _options;
   eng::Folders _folders;
   std::unique_ptr<eng::Loop> _loop;
   std::unique_ptr<eng::Renderer> _renderer;
   std::unique_ptr<eng::Input> _input;
+  std::unique_ptr<eng::Sound> _sound;
   eng::Camera _worldCamera, _hudCamera;
   std::unique_ptr<eng::DrawPass> _drawPass;
   std::vector<eng::Scope> _hooks;

@@ -181,6 +181,16 @@ std::string Driver::Execute(std::string_view line) {
       _impl->mostDrawCalls = 0;
       _impl->frames = 0;
       _impl->allocationsAtStats = AllocationCount();
+    } else if (cmd == "sound") {
+      need(0, "sound");
+      auto report = _app->GetSound().Mixer().TakeReport();
+      auto sound = eng::Json::Object();
+      sound.Set("music", report.music ? eng::Json(*report.music) : eng::Json());
+      auto effects = eng::Json::Array();
+      for (auto& address : report.effects) effects.Push(address);
+      sound.Set("effects", std::move(effects));
+      sound.Set("peak_dbfs", report.peakDbfs ? eng::Json(*report.peakDbfs) : eng::Json());
+      answer.Set("sound", std::move(sound));
     } else if (cmd == "quit") {
       need(0, "quit");
       _app->RequestQuit();

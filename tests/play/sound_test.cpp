@@ -1,0 +1,44 @@
+#include <string>
+
+#include "play.h"
+
+namespace zintra::play {
+namespace {
+
+// What a player hears, as the driver reports it: the title's tune from the start, effects as they
+// are started, and the level of the mix, which is never silent while music plays and never clips.
+TEST(Sound, TheTitlePlaysItsTuneAndTheReportFollowsEffectsAndSilence) {
+  Game game;
+  game.Do("wait 2");
+  auto sound = game.Do("sound").Get("sound");
+  EXPECT_EQ(sound.Get("music").AsString(), "Bgm_TowerScene");
+  EXPECT_EQ(sound.Get("effects").Size(), 0u);
+  ASSERT_FALSE(sound.Get("peak_dbfs").IsNull()) << "the tune is heard";
+  EXPECT_LT(sound.Get("peak_dbfs").AsDouble(), -1.0) << "and has room below full scale";
+  EXPECT_GT(sound.Get("peak_dbfs").AsDouble(), -40.0);
+
+  auto& front = game.Driver().App().GetSound();
+  front.PlayEffect("Sfx_ButtonClick");
+  front.PlayEffect("Sfx_Nonogram_Fill");
+  auto answer = game.Do("sound");
+  EXPECT_EQ(answer.Get("errors").Size(), 0u);
+  sound = answer.Get("sound");
+  ASSERT_EQ(sound.Get("effects").Size(), 2u);
+  EXPECT_EQ(sound.Get("effects").At(0).AsString(), "Sfx_ButtonClick");
+  EXPECT_EQ(sound.Get("effects").At(1).AsString(), "Sfx_Nonogram_Fill");
+  EXPECT_EQ(game.Do("sound").Get("sound").Get("effects").Size(), 0u) << "only those since the last report";
+
+  front.PlayEffect("Sfx_Nowhere");
+  answer = game.Do("wait 0.1");
+  ASSERT_EQ(answer.Get("errors").Size(), 1u);
+  EXPECT_NE(answer.Get("errors").At(0).AsString().find("Sfx_Nowhere"), std::string::npos);
+
+  front.StopMusic(1);
+  game.Do("wait 2.5");
+  sound = game.Do("sound").Get("sound");
+  EXPECT_TRUE(sound.Get("music").IsNull());
+  EXPECT_TRUE(sound.Get("peak_dbfs").IsNull()) << "a second of silence";
+}
+
+}  // namespace
+}  // namespace zintra::play
