@@ -23,10 +23,12 @@ GameApp::GameApp(AppOptions options) : _options(std::move(options)) {
   _input->SetScreen(_renderer->Screen());
   InstallDrawing();
   InstallSound();
+  _templates = std::make_unique<eng::Templates>(_options.data);
 }
 
 GameApp::~GameApp() {
   _hooks.clear();
+  _ui.reset();
   _drawPass.reset();
   _input.reset();
   _loop.reset();  // every scene unloads while the renderer and the sound still exist
@@ -50,6 +52,8 @@ void GameApp::InstallDrawing() {
   _drawPass = std::make_unique<eng::DrawPass>(*_renderer, *_loop);
   _drawPass->AddCamera(&_worldCamera);
   _drawPass->AddCamera(&_hudCamera);
+  // The canvases lay out in the layout phase and submit their graphics in the draw phase.
+  _ui = std::make_unique<eng::UiSystem>(*_loop, _renderer.get());
 
   // Templates name sprites by address; they resolve in the baked atlas. Without one (data not baked)
   // the game still starts, its sprites empty.

@@ -15,6 +15,8 @@
 #include "engine/render/draw_pass.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/loop.h"
+#include "engine/templates/templates.h"
+#include "engine/ui/ui_system.h"
 
 namespace zintra {
 
@@ -52,6 +54,7 @@ class GameApp {
   eng::Camera& WorldCamera() { return _worldCamera; }
   eng::Camera& HudCamera() { return _hudCamera; }
   eng::DrawPass& GetDrawPass() { return *_drawPass; }
+  eng::Templates& GetTemplates() { return *_templates; }
 
  private:
   void InstallDrawing();
@@ -65,6 +68,8 @@ class GameApp {
   std::unique_ptr<eng::Sound> _sound;
   eng::Camera _worldCamera, _hudCamera;
   std::unique_ptr<eng::DrawPass> _drawPass;
+  std::unique_ptr<eng::UiSystem> _ui;
+  std::unique_ptr<eng::Templates> _templates;
   std::vector<eng::Scope> _hooks;
   bool _quit = false;
 };

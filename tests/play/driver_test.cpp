@@ -43,6 +43,20 @@ TEST(Driver, ShotWritesThePicture) {
   EXPECT_TRUE(std::filesystem::file_size(file) > 0);
 }
 
+// Needs the baked data: the title's button is the template every build has.
+TEST(Driver, ShowPutsATemplateOnScreenAndNamesAnUnknownOne) {
+  Game game;
+  auto shown = game.Do("show title/sync_progress_button");
+  EXPECT_TRUE(shown.Get("ok").AsBool()) << shown.Dump();
+  EXPECT_EQ(shown.Get("errors").Size(), 0u) << shown.Dump();
+  auto missing = game.Do("show title/nowhere");
+  EXPECT_FALSE(missing.Get("ok").AsBool());
+  ASSERT_EQ(missing.Get("errors").Size(), 1u) << missing.Dump();
+  EXPECT_NE(missing.Get("errors").At(0).AsString().find("\"title/nowhere\""), std::string::npos)
+      << missing.Dump();
+  EXPECT_TRUE(game.Do("wait 0.1").Get("ok").AsBool()) << "the game goes on";
+}
+
 TEST(Driver, QuitEndsTheGameInOrder) {
   Game game;
   auto answer = game.Do("quit");

@@ -10,6 +10,7 @@
 #include <fmt/format.h>
 
 #include "drive/allocation_counter.h"
+#include "drive/show_template.h"
 #include "engine/core/log.h"
 #include "engine/formats/json.h"
 #include "engine/input/input.h"
@@ -165,6 +166,10 @@ std::string Driver::Execute(std::string_view line) {
       need(1, "shot FILE");
       step(1);
       eng::SavePng(_app->GetRenderer().ReadScreen(), std::string(words[1]));
+    } else if (cmd == "show") {
+      need(1, "show ADDRESS");
+      ShowTemplate(*_app, words[1]);
+      step(1);
     } else if (cmd == "stats") {
       need(0, "stats");
       answer.Set("frames", static_cast<std::int64_t>(_impl->frames));
