@@ -164,8 +164,12 @@ std::string Driver::Execute(std::string_view line) {
       step(1);
     } else if (cmd == "shot") {
       need(1, "shot FILE");
+      // Read inside the frame, before it is shown: a shown frame's buffer holds no sure picture.
+      auto picture = std::make_shared<eng::Image>();
+      _app->GetDrawPass().CaptureNextFrame([picture](const eng::Image& i) { *picture = i; });
       step(1);
-      eng::SavePng(_app->GetRenderer().ReadScreen(), std::string(words[1]));
+      if (picture->width == 0) throw std::runtime_error("no frame was drawn");
+      eng::SavePng(*picture, std::string(words[1]));
     } else if (cmd == "show") {
       need(1, "show ADDRESS");
       ShowTemplate(*_app, words[1]);

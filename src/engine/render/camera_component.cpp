@@ -10,8 +10,8 @@ void CameraComponent::Describe(TypeBuilder<CameraComponent>& t) {
       .Field<&CameraComponent::_order>("order")
       .Field<&CameraComponent::_cullingMask>("cullingMask")
       .Field<&CameraComponent::_clears>("clears")
-      .Field<&CameraComponent::_clearColor>("clearColor");
-  // halfHeight is the camera's own: 16 shows the world's 18 units across a portrait screen.
+      .Field<&CameraComponent::_clearColor>("clearColor")
+      .Field<&CameraComponent::_halfHeight>("halfHeight");
 }
 
 namespace {
@@ -21,6 +21,7 @@ const RegisterType<CameraComponent> registered;
 const Camera& CameraComponent::View() {
   _camera.position = glm::vec2(GetTransform().Position());
   _camera.order = _order;
+  _camera.halfHeight = _halfHeight;
   _camera.cullingMask = _cullingMask;
   if (_clears) {
     _camera.clear = _clearColor;

@@ -13,8 +13,9 @@ class CameraComponent final : public Component {
   // The camera as it stands this frame (position from the object).
   const Camera& View();
   void SetTarget(RenderTargetPtr target) { _camera.target = std::move(target); }
-  float HalfHeight() const { return _camera.halfHeight; }
-  void SetHalfHeight(float h) { _camera.halfHeight = h; }
+  // The orthographic size: 16 shows the world's 18 units across the portrait canvas.
+  float HalfHeight() const { return _halfHeight; }
+  void SetHalfHeight(float h) { _halfHeight = h; }
   void SetOrder(int order) { _order = order; }
   void SetCullingMask(std::uint32_t mask) { _cullingMask = mask; }
   // None keeps what the target holds.
@@ -30,6 +31,7 @@ class CameraComponent final : public Component {
  private:
   Camera _camera;
   int _order = 0;
+  float _halfHeight = 16;
   std::uint32_t _cullingMask = ~0u;
   bool _clears = false;
   Color _clearColor{0, 0, 0, 0};

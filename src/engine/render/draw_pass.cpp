@@ -11,6 +11,8 @@ namespace {
 // Live components in the order they went live; removal swaps the last into the gap.
 std::vector<RendererComponent*> renderers;
 std::vector<CameraComponent*> cameras;
+// Counts frames opened by any pass, so that a mask's id from an earlier frame is never taken as fresh.
+std::uint64_t frameSerial = 0;
 
 }  // namespace
 
@@ -36,11 +38,14 @@ void DrawPass::Live(CameraComponent& c, bool live) {
 
 DrawPass::DrawPass(Renderer& renderer, Loop& loop) : _renderer(renderer) {
   _hooks.push_back(loop.AddHook(Phase::Layout, 1000, [this](const FrameTime&) { Layout(); }));
-  _hooks.push_back(loop.AddHook(Phase::Draw, -1000, [this](const FrameTime&) { _renderer.BeginFrame(); }));
-  _hooks.push_back(loop.AddHook(Phase::Draw, 0, [this](const FrameTime&) {
-    for (RendererComponent* r : renderers) r->Draw(_renderer);
+  _hooks.push_back(loop.AddHook(Phase::Draw, kOpenOrder, [this](const FrameTime&) {
+    _renderer.BeginFrame();
+    ++frameSerial;
   }));
-  _hooks.push_back(loop.AddHook(Phase::Draw, 1000, [this](const FrameTime&) { Draw(); }));
+  _hooks.push_back(loop.AddHook(Phase::Draw, 0, [this](const FrameTime&) {
+    for (RendererComponent* r : renderers) r->Draw(_renderer, frameSerial);
+  }));
+  _hooks.push_back(loop.AddHook(Phase::Draw, kRenderOrder, [this](const FrameTime&) { Draw(); }));
 }
 
 DrawPass::~DrawPass() = default;
@@ -59,6 +64,18 @@ void DrawPass::Draw() {
   _cameras.assign(_fixed.begin(), _fixed.end());
   for (CameraComponent* c : cameras) _cameras.push_back(&c->View());
   _renderer.Render(_cameras);
+  if (!_captures.empty()) {
+    const Image picture = _renderer.ReadScreen();
+    auto captures = std::move(_captures);
+    _captures.clear();
+    for (auto& done : captures) {
+      try {
+        done(picture);
+      } catch (...) {
+        LogException("frame capture", std::current_exception());
+      }
+    }
+  }
   if (present) _renderer.Present();
 }
 

@@ -66,6 +66,21 @@ const std::shared_ptr<Material>& Material::Additive() {
   return m;
 }
 
+MaterialPtr Material::Shared(std::string_view name) {
+  if (name == "Sprite") return Default();
+  if (name == "Additive") return Additive();
+  if (name == "GreyOut") {
+    static const auto m = [] {
+      auto made = Make("GreyOut");
+      made->SetFloat("_Amount", 1);
+      made->SetFloat("_Factor", 1);
+      return made;
+    }();
+    return m;
+  }
+  return nullptr;
+}
+
 void Material::Set(const std::string& name, glm::vec4 v, int components) {
   for (auto& p : _properties) {
     if (p.name == name) {

@@ -10,6 +10,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -42,6 +43,9 @@ class Shader {
   std::string _name, _source;
 };
 
+class Material;
+using MaterialPtr = std::shared_ptr<Material>;
+
 class Material {
  public:
   explicit Material(std::shared_ptr<Shader> shader, BlendMode blend = BlendMode::Alpha);
@@ -51,6 +55,9 @@ class Material {
   // The shared "Sprite" material with alpha blending, and its additive twin.
   static const std::shared_ptr<Material>& Default();
   static const std::shared_ptr<Material>& Additive();
+  // The shared materials by name: "Sprite" (Default), "Additive", and "GreyOut" (wholly grey); null
+  // for any other name.
+  static MaterialPtr Shared(std::string_view name);
 
   const std::shared_ptr<Shader>& GetShader() const { return _shader; }
   BlendMode Blend() const { return _blend; }
@@ -79,7 +86,5 @@ class Material {
   std::vector<Property> _properties;
   std::uint32_t _id;
 };
-
-using MaterialPtr = std::shared_ptr<Material>;
 
 }  // namespace eng

@@ -4,7 +4,9 @@
 
 #include "engine/core/log.h"
 #include "engine/render/draw_pass.h"
+#include "engine/render/material_field.h"
 #include "engine/render/sorting.h"
+#include "engine/render/sprite_mask.h"
 #include "engine/scene/object.h"
 
 namespace eng {
@@ -14,7 +16,9 @@ void RendererComponent::Describe(TypeBuilder<RendererComponent>& t) {
       .Field<&RendererComponent::_color>("color")
       .Field<&RendererComponent::_sortingLayer>("sortingLayer")
       .OnChange<&RendererComponent::ResolveLayer>()
-      .Field<&RendererComponent::_order>("order");
+      .Field<&RendererComponent::_order>("order")
+      .Field<&RendererComponent::_material>("material")
+      .Field<&RendererComponent::_ignoreMasks>("ignoreMasks");
 }
 
 void RendererComponent::SetSortingLayer(const std::string& name) {
@@ -48,7 +52,7 @@ void RendererComponent::RebuildIfDirty() {
   Rebuild(_mesh);
 }
 
-void RendererComponent::Draw(Renderer& renderer) {
+void RendererComponent::Draw(Renderer& renderer, std::uint64_t frame) {
   if (_mesh.Empty()) return;
   DrawItem d;
   d.mesh = &_mesh;
@@ -59,15 +63,25 @@ void RendererComponent::Draw(Renderer& renderer) {
   d.layer = static_cast<std::uint8_t>(GetObject().Layer() & 31);
   d.sortingLayer = _rank;
   d.order = _order;
-  for (const Object* o = &GetObject(); o; o = o->Parent()) {
-    const SortingGroup* group = o->Get<SortingGroup>();
-    if (group && group->IsActiveAndEnabled()) {
-      d.sortingLayer = group->LayerRank();
-      d.order = group->Order();
-      d.subOrder = (static_cast<std::int64_t>(_rank) << 32) + static_cast<std::int64_t>(_order);
-      break;
+  // One walk up finds both the sorting group and the mask.
+  bool grouped = false;
+  SpriteMask* mask = nullptr;
+  for (const Object* o = &GetObject(); o && !(grouped && (mask || _ignoreMasks)); o = o->Parent()) {
+    for (const auto& c : o->Components()) {
+      Component* component = c.get();
+      if (!component->IsActiveAndEnabled()) continue;
+      if (!grouped) {
+        if (auto* group = dynamic_cast<const SortingGroup*>(component)) {
+          grouped = true;
+          d.sortingLayer = group->LayerRank();
+          d.order = group->Order();
+          d.subOrder = (static_cast<std::int64_t>(_rank) << 32) + static_cast<std::int64_t>(_order);
+        }
+      }
+      if (!mask && !_ignoreMasks) mask = dynamic_cast<SpriteMask*>(component);
     }
   }
+  if (mask) d.mask = mask->Id(renderer, frame);
   renderer.Submit(d);
 }
 

@@ -1,6 +1,7 @@
-// What every drawn component shares: a tint, a sorting layer and order, and the mesh it keeps. A
-// renderer that is live is drawn every frame by the draw pass; SetDirty asks for its mesh to be rebuilt
-// in the frame's layout phase, before drawing.
+// What every drawn component shares: a tint, a material (none: the shared "Sprite"), a sorting layer
+// and order, and the mesh it keeps. A renderer that is live is drawn every frame by the draw pass;
+// SetDirty asks for its mesh to be rebuilt in the frame's layout phase, before drawing. The nearest
+// sorting group above sorts it with its group; the nearest sprite mask above clips it.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -25,13 +26,15 @@ class RendererComponent : public Component {
   void SetSortingLayer(const std::string& name);
   const MaterialPtr& GetMaterial() const { return _material; }
   void SetMaterial(MaterialPtr material) { _material = std::move(material); }
+  bool IgnoresMasks() const { return _ignoreMasks; }
+  void SetIgnoresMasks(bool ignore) { _ignoreMasks = ignore; }
 
   void SetDirty();
   const Mesh& GetMesh() const { return _mesh; }
 
   // The draw pass's side.
   void RebuildIfDirty();
-  void Draw(Renderer& renderer);
+  void Draw(Renderer& renderer, std::uint64_t frame);
 
  protected:
   void OnEnable() override;
@@ -47,6 +50,7 @@ class RendererComponent : public Component {
   int _order = 0;
   std::int16_t _rank = 1;
   MaterialPtr _material;
+  bool _ignoreMasks = false;
   Mesh _mesh;
   bool _dirty = true;
   std::size_t _slot = 0;  // place in the live list

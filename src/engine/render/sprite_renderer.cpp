@@ -13,6 +13,10 @@ void SpriteRenderer::Describe(TypeBuilder<SpriteRenderer>& t) {
       .Field<&SpriteRenderer::_drawMode>("drawMode")
       .OnChange<&SpriteRenderer::SetDirty>()
       .Field<&SpriteRenderer::_size>("size")
+      .OnChange<&SpriteRenderer::SetDirty>()
+      .Field<&SpriteRenderer::_flipX>("flipX")
+      .OnChange<&SpriteRenderer::SetDirty>()
+      .Field<&SpriteRenderer::_flipY>("flipY")
       .OnChange<&SpriteRenderer::SetDirty>();
 }
 
@@ -41,6 +45,12 @@ void SpriteRenderer::SetSize(glm::vec2 size) {
   SetDirty();
 }
 
+void SpriteRenderer::SetFlip(bool x, bool y) {
+  if (x == _flipX && y == _flipY) return;
+  _flipX = x, _flipY = y;
+  SetDirty();
+}
+
 void SpriteRenderer::Rebuild(Mesh& mesh) {
   if (!_sprite) return;
   switch (_drawMode) {
@@ -54,6 +64,18 @@ void SpriteRenderer::Rebuild(Mesh& mesh) {
       BuildTiledSprite(mesh, *_sprite, _size);
       break;
   }
+  if (_flipX || _flipY) {
+    const glm::vec3 mirror(_flipX ? -1 : 1, _flipY ? -1 : 1, 1);
+    for (Vertex& v : mesh.vertices) v.position *= mirror;
+  }
+  // uv2 is the place in the drawn rectangle (0..1 from the lower left), where gradients read.
+  glm::vec2 lo(1e30f), hi(-1e30f);
+  for (const Vertex& v : mesh.vertices) {
+    lo = glm::min(lo, glm::vec2(v.position));
+    hi = glm::max(hi, glm::vec2(v.position));
+  }
+  const glm::vec2 span = glm::max(hi - lo, glm::vec2(1e-6f));
+  for (Vertex& v : mesh.vertices) v.uv2 = (glm::vec2(v.position) - lo) / span;
 }
 
 }  // namespace eng

@@ -1,5 +1,6 @@
 // A sprite in the world: the whole picture at its own size, 9-sliced to `size`, or tiled over `size`
-// (world units). The pivot of the sprite sits at the object's origin.
+// (world units). The pivot of the sprite sits at the object's origin; flipping mirrors about it. uv2
+// runs 0..1 across the drawn rectangle from its lower left, so a gradient material spans the sprite.
 #pragma once
 #include "engine/render/renderer_component.h"
 #include "engine/render/sprite.h"
@@ -18,6 +19,9 @@ class SpriteRenderer final : public RendererComponent {
   void SetDrawMode(SpriteDrawMode mode);
   glm::vec2 Size() const { return _size; }
   void SetSize(glm::vec2 size);
+  bool FlipX() const { return _flipX; }
+  bool FlipY() const { return _flipY; }
+  void SetFlip(bool x, bool y);
 
  protected:
   void Rebuild(Mesh& mesh) override;
@@ -27,6 +31,7 @@ class SpriteRenderer final : public RendererComponent {
   SpritePtr _sprite;
   SpriteDrawMode _drawMode = SpriteDrawMode::Simple;
   glm::vec2 _size{1, 1};
+  bool _flipX = false, _flipY = false;
 };
 
 }  // namespace eng
