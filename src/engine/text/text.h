@@ -34,6 +34,11 @@ class Text : public Component {
   bool Overflows() const { return _layout.overflows; }
   // The size the text wants at its settings: unwrapped width; height wrapped to `width` (0: unwrapped).
   glm::vec2 PreferredSize(float width = 0);
+  // The glyph quads of the current layout, one mesh an atlas page (TextSystem::Pages).
+  const std::vector<Mesh>& Meshes() const { return _meshes; }
+  // A text under a UI canvas is drawn by the canvas, in its tree's order with its groups and masks;
+  // the text system then leaves it out of its own drawing.
+  void SetDrawnByCanvas(bool drawn) { _drawnByCanvas = drawn; }
 
  protected:
   void OnEnable() override;
@@ -67,6 +72,7 @@ class Text : public Component {
   bool _dirty = true;
   bool _meshStale = true;
   bool _styleMissingLogged = false;
+  bool _drawnByCanvas = false;
 };
 
 }  // namespace eng

@@ -76,6 +76,7 @@ void TextSystem::LayOut() {
 void TextSystem::Submit(Renderer& renderer) const {
   const Material* material = GlyphPages::Material().get();
   for (const Text* t : _texts) {
+    if (t->_drawnByCanvas) continue;
     for (std::size_t p = 0; p < t->_meshes.size(); ++p) {
       const Mesh& mesh = t->_meshes[p];
       if (mesh.Empty()) continue;

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/core/log.h"
 #include "engine/input/screen_point.h"
+#include "engine/render/sorting.h"
 #include "engine/scene/object.h"
 #include "engine/scene/rect_transform.h"
 
@@ -16,6 +18,8 @@ const RegisterType<Canvas> registered;
 const RegisterEnum<CanvasRenderMode> modes({{"Camera", CanvasRenderMode::Camera},
                                             {"World", CanvasRenderMode::World}});
 
+const Camera* screenCamera = nullptr;
+
 Canvas* Above(const Object& object) {
   for (Object* p = object.Parent(); p; p = p->Parent())
     if (auto* c = p->Get<Canvas>(); c && c->IsActiveAndEnabled()) return c;
@@ -27,8 +31,24 @@ void Canvas::Describe(TypeBuilder<Canvas>& t) {
   t.Base<Component>()
       .Field<&Canvas::renderMode>("renderMode")
       .Field<&Canvas::overrideSorting>("overrideSorting")
-      .Field<&Canvas::sortingLayer>("sortingLayer")
+      .Field<&Canvas::_sortingLayer>("sortingLayer")
+      .OnChange<&Canvas::ResolveLayer>()
       .Field<&Canvas::sortingOrder>("sortingOrder");
+}
+
+void Canvas::SetSortingLayer(const std::string& name) {
+  _sortingLayer = name;
+  ResolveLayer();
+}
+
+void Canvas::ResolveLayer() {
+  int rank = SortingLayers::Rank(_sortingLayer);
+  if (rank < 0) LogError("canvas: no sorting layer \"{}\"", _sortingLayer);
+  _layerRank = static_cast<std::int16_t>(std::max(rank, 0));
+}
+
+void Canvas::SetScreenCamera(const Camera* camera) {
+  screenCamera = camera;
 }
 
 void Canvas::OnEnable() {
@@ -59,7 +79,8 @@ Canvas& Canvas::Root() {
 const Camera* Canvas::GetCamera() const {
   const Canvas* c = this;
   while (const Canvas* up = Above(c->GetObject())) c = up;
-  return c->_camera;
+  if (c->_camera) return c->_camera;
+  return c->renderMode == CanvasRenderMode::Camera ? screenCamera : nullptr;
 }
 
 const Canvas& Canvas::SortingCanvas() const {
@@ -79,9 +100,9 @@ void Canvas::PlaceRoot() {
   const glm::vec2 size(LogicalScreen::kCanvasWidth, LogicalScreen::kCanvasHeight);
   glm::vec2 centre = size * 0.5f;
   float scale = 1;
-  if (_camera) {
-    centre = _camera->position;
-    scale = _camera->halfHeight * 2 / size.y;
+  if (const Camera* camera = GetCamera()) {
+    centre = camera->position;
+    scale = camera->halfHeight * 2 / size.y;
   }
   if (rect->anchorMin != glm::vec2(0.5f) || rect->anchorMax != glm::vec2(0.5f) ||
       rect->pivot != glm::vec2(0.5f) || rect->sizeDelta != size || rect->anchoredPosition != centre ||

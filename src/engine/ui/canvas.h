@@ -5,6 +5,7 @@
 // its own sorting layer and order.
 #pragma once
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "engine/render/camera.h"
@@ -19,21 +20,28 @@ enum class CanvasRenderMode : std::uint8_t { Camera, World };
 class Canvas final : public Component {
  public:
   static void Describe(TypeBuilder<Canvas>& t);
+  Canvas() { ResolveLayer(); }
+
+  // The object layer Camera-mode canvases draw on, whatever their objects' layers: the one layer the
+  // HUD camera shows.
+  static constexpr int kUiLayer = 5;
 
   CanvasRenderMode renderMode = CanvasRenderMode::Camera;
   bool overrideSorting = false;  // nested canvases: sort on their own
-  std::int16_t sortingLayer = 0;
   std::int32_t sortingOrder = 0;
+  void SetSortingLayer(const std::string& name);
 
   // The camera that shows a Camera-mode canvas, or through which a World-mode canvas is hit. It is
-  // the program's, and must outlive the canvas or be cleared first.
+  // the program's, and must outlive the canvas or be cleared first. Without one of its own a root
+  // canvas takes the screen camera (the HUD camera, set by the program).
   void SetCamera(const Camera* camera) { _camera = camera; }
   const Camera* GetCamera() const;  // a nested canvas answers its root's
+  static void SetScreenCamera(const Camera* camera);
 
   bool IsRoot() const;
   Canvas& Root();
   // The sorting this canvas's graphics draw at (its own, or that of the canvas it inherits from).
-  std::int16_t EffectiveLayer() const { return SortingCanvas().sortingLayer; }
+  std::int16_t EffectiveLayer() const { return SortingCanvas()._layerRank; }
   std::int32_t EffectiveOrder() const { return SortingCanvas().sortingOrder; }
   // A canvas point (the logical screen, y up) in world units, where this canvas's graphics are.
   bool ScreenToWorld(glm::vec2 screen, glm::vec2& world) const;
@@ -49,7 +57,10 @@ class Canvas final : public Component {
 
  private:
   const Canvas& SortingCanvas() const;
+  void ResolveLayer();
   const Camera* _camera = nullptr;
+  std::string _sortingLayer = "UI";
+  std::int16_t _layerRank = 0;
 };
 
 }  // namespace eng

@@ -13,6 +13,7 @@ std::vector<Graphic*>& LiveGraphics() {
   return live;
 }
 const RegisterType<Graphic> registered;
+const RegisterType<MeshEffect> effect;
 }  // namespace
 
 void Graphic::Describe(TypeBuilder<Graphic>& t) {
@@ -81,6 +82,27 @@ void Graphic::Rebuild() {
 void Graphic::UpdateGeometry() {
   _mesh.Clear();
   OnPopulateMesh(_mesh);
+  ApplyMeshEffects(_mesh);
+}
+
+void Graphic::ApplyMeshEffects(Mesh& mesh) {
+  // By index: an effect may add components, but the list it walks stays valid.
+  const auto& components = GetObject().Components();
+  for (std::size_t i = 0; i < components.size(); ++i)
+    if (auto* e = dynamic_cast<IMeshEffect*>(components[i].get()); e && components[i]->IsActiveAndEnabled())
+      e->ModifyMesh(mesh);
+}
+
+void MeshEffect::Describe(TypeBuilder<MeshEffect>& t) {
+  t.Base<Component>();
+}
+
+Graphic* MeshEffect::Target() const {
+  return GetObject().Get<Graphic>();
+}
+
+void MeshEffect::SetDirty() {
+  if (Graphic* g = Target()) g->SetVerticesDirty();
 }
 
 void Graphic::OnPopulateMesh(Mesh& mesh) {

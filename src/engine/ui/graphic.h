@@ -2,6 +2,8 @@
 // fills in its own units (around its RectTransform's pivot) when asked. Marking the vertices, the
 // material or the hit area dirty makes the layout pass rebuild that part before the frame is drawn,
 // once however often it was marked; a change of the rectangle's size marks the vertices by itself.
+// Mesh effects on the graphic's object then edit what it built. Every vertex carries a second
+// texture coordinate (Vertex::uv2) through to the material, for effects and shaders that want one.
 #pragma once
 #include <vector>
 
@@ -14,6 +16,14 @@
 namespace eng {
 
 class Canvas;
+
+// Edits a graphic's built mesh (outlines, gradients, reveals). The live effects on the graphic's
+// object run in component order on every geometry rebuild.
+class IMeshEffect {
+ public:
+  virtual ~IMeshEffect() = default;
+  virtual void ModifyMesh(Mesh& mesh) = 0;
+};
 
 class Graphic : public Component {
  public:
@@ -51,9 +61,10 @@ class Graphic : public Component {
  protected:
   // Fills `mesh` (already cleared) in local units. The default fills the rectangle with the colour.
   virtual void OnPopulateMesh(Mesh& mesh);
-  // The whole geometry rebuild: clear, then OnPopulateMesh. A graphic that brings a mesh of its own,
-  // or draws nothing, replaces this.
+  // The whole geometry rebuild: clear, OnPopulateMesh, then the mesh effects. A graphic that brings a
+  // mesh of its own, or draws nothing, replaces this.
   virtual void UpdateGeometry();
+  void ApplyMeshEffects(Mesh& mesh);
   virtual void UpdateMaterial() {}
   virtual void UpdateHitArea() {}
   Mesh& WorkMesh() { return _mesh; }
@@ -68,6 +79,18 @@ class Graphic : public Component {
   Mesh _mesh;
   eng::Rect _lastRect;
   bool _verticesDirty = true, _materialDirty = true, _raycastDirty = true;
+};
+
+// The usual mesh effect: a component beside the graphic, which rebuilds as it is switched on or off.
+class MeshEffect : public Component, public IMeshEffect {
+ public:
+  static void Describe(TypeBuilder<MeshEffect>& t);
+  Graphic* Target() const;
+  void SetDirty();  // after changing a setting
+
+ protected:
+  void OnEnable() override { SetDirty(); }
+  void OnDisable() override { SetDirty(); }
 };
 
 }  // namespace eng

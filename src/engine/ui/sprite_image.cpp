@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/render/sprite_field.h"
 #include "engine/scene/object.h"
 
 namespace eng {
@@ -81,6 +82,8 @@ void Grid(Mesh& mesh, const Spans& xs, const Spans& ys, Color32 color, bool cent
 
 void SpriteImage::Describe(TypeBuilder<SpriteImage>& t) {
   t.Base<Graphic>()
+      .Field<&SpriteImage::_sprite>("sprite")
+      .OnChange<&SpriteImage::SetAllDirty>()
       .Field<&SpriteImage::type>("type")
       .OnChange<&SpriteImage::SetVerticesDirty>()
       .Field<&SpriteImage::preserveAspect>("preserveAspect")

@@ -2,6 +2,8 @@
 
 #include "engine/scene/loop.h"
 #include "engine/scene/object.h"
+#include "engine/text/text.h"
+#include "engine/text/text_system.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/graphic.h"
@@ -10,7 +12,6 @@
 #include "engine/ui/tree_query.h"
 
 namespace eng {
-namespace {}  // namespace
 
 UiSystem::UiSystem(Loop& loop, Renderer* renderer) {
   _hooks.push_back(loop.AddHook(Phase::Layout, 0, [this](const FrameTime&) { LayoutPass(); }));
@@ -23,6 +24,9 @@ void UiSystem::LayoutPass() {
   const auto& canvases = Canvas::Live();
   for (std::size_t i = 0; i < canvases.size(); ++i) canvases[i]->PlaceRoot();
   Layout::RebuildMarked();
+  // Texts under a canvas are drawn with it; the text system lays them out later in this phase.
+  if (TextSystem* text = TextSystem::Current())
+    for (Text* t : text->Texts()) t->SetDrawnByCanvas(Canvas::Of(t->GetObject()) != nullptr);
   const auto& graphics = Graphic::Live();
   for (std::size_t i = 0; i < graphics.size(); ++i) {
     Graphic* g = graphics[i];
@@ -36,7 +40,8 @@ void UiSystem::DrawPass(Renderer& renderer) {
     Canvas* c = canvases[i];
     if (!c->IsRoot()) continue;
     DrawState s;
-    s.layer = static_cast<std::uint8_t>(c->GetObject().Layer() & 31);
+    int layer = c->renderMode == CanvasRenderMode::Camera ? Canvas::kUiLayer : c->GetObject().Layer();
+    s.layer = static_cast<std::uint8_t>(layer & 31);
     Draw(renderer, c->GetObject(), s);
   }
 }
@@ -48,12 +53,9 @@ void UiSystem::Draw(Renderer& renderer, Object& o, DrawState s) {
     s.sortingLayer = c->EffectiveLayer();
     s.order = c->EffectiveOrder();
   }
-  auto item = [&](const Graphic& g) {
+  auto item = [&](const Component& c) {
     DrawItem d;
-    d.mesh = &g.GetMesh();
-    d.texture = g.MainTexture();
-    d.material = g.GetMaterial().get();
-    d.transform = g.GetTransform().LocalToWorld();
+    d.transform = c.GetTransform().LocalToWorld();
     d.tint = Color{1, 1, 1, s.alpha};
     d.sortingLayer = s.sortingLayer;
     d.order = s.order;
@@ -61,14 +63,33 @@ void UiSystem::Draw(Renderer& renderer, Object& o, DrawState s) {
     d.mask = s.mask;
     return d;
   };
+  auto graphic = [&](const Graphic& g) {
+    DrawItem d = item(g);
+    d.mesh = &g.GetMesh();
+    d.texture = g.MainTexture();
+    d.material = g.GetMaterial().get();
+    return d;
+  };
   Mask* mask = LiveOn<Mask>(o);
   MaskId inner = s.mask;
   for (auto& component : o.Components()) {
     auto* g = dynamic_cast<Graphic*>(component.get());
     if (!g || !g->IsActiveAndEnabled()) continue;
-    if (mask && inner == s.mask) inner = renderer.AddMask(item(*g), s.mask);  // its shape cuts the subtree
+    if (mask && inner == s.mask) inner = renderer.AddMask(graphic(*g), s.mask);  // its shape cuts the subtree
     if (mask && !mask->showMaskGraphic) continue;
-    if (s.alpha > 0 && !g->GetMesh().Empty()) renderer.Submit(item(*g));
+    if (s.alpha > 0 && !g->GetMesh().Empty()) renderer.Submit(graphic(*g));
+  }
+  TextSystem* texts = TextSystem::Current();
+  if (const Text* text = LiveOn<Text>(o); text && texts && s.alpha > 0) {
+    const GlyphPages& pages = texts->Pages();
+    for (std::size_t p = 0; p < text->Meshes().size(); ++p) {
+      if (text->Meshes()[p].Empty()) continue;
+      DrawItem d = item(*text);
+      d.mesh = &text->Meshes()[p];
+      d.texture = pages.Page(static_cast<int>(p)).get();
+      d.material = GlyphPages::Material().get();
+      renderer.Submit(d);
+    }
   }
   s.mask = inner;
   if (auto* r = LiveOn<RectMask>(o)) {
