@@ -3,6 +3,8 @@
 #include <chrono>
 
 #include "engine/core/log.h"
+#include "engine/device/app_focus.h"
+#include "engine/device/device.h"
 #include "engine/input/event_pump.h"
 #include "engine/render/sprite_field.h"
 
@@ -16,6 +18,7 @@ GameApp::GameApp(AppOptions options) : _options(std::move(options)) {
                            : eng::Folders::FromXdg(_options.data);
   _folders.Create();
   _loop = std::make_unique<eng::Loop>();
+  _platform = InstallPlatform(_options, _folders, *_loop);
   _renderer = std::make_unique<eng::Renderer>(
       eng::WindowOptions{"Zintra", _options.width, _options.height, /*hidden=*/_options.driven});
   eng::LogInfo("renderer: {}", _renderer->Description());
@@ -24,15 +27,19 @@ GameApp::GameApp(AppOptions options) : _options(std::move(options)) {
   InstallDrawing();
   InstallSound();
   _templates = std::make_unique<eng::Templates>(_options.data);
+  InstallTexts();
 }
 
 GameApp::~GameApp() {
   _hooks.clear();
   _ui.reset();
   _drawPass.reset();
+  _platform->hooks.clear();
   _input.reset();
-  _loop.reset();  // every scene unloads while the renderer and the sound still exist
+  _loop.reset();  // every scene unloads while the renderer, the sound, the texts and the platform still exist
   _sound.reset();
+  _texts.reset();
+  _platform.reset();
   _renderer.reset();
 }
 
@@ -78,8 +85,18 @@ void GameApp::InstallSound() {
   // Last in the late update, so that what the frame started is mixed in the same frame.
   _hooks.push_back(_loop->AddHook(eng::Phase::LateUpdate, 100000,
                                   [this](const eng::FrameTime& t) { _sound->Update(t.unscaledTime); }));
+  // The window and the driver's `focus` both report through the app's focus.
+  _hooks.push_back(eng::TheAppFocus().changed.Connect([this](bool focused) { _sound->Mixer().NotifyFocus(focused); }));
   // The title's start-up makes the tower's tune the default music.
   _sound->PlayMusic(kTitleMusic);
+}
+
+void GameApp::InstallTexts() {
+  // Nunito for the Latin letters, Noto Sans CJK (its Simplified Chinese face) behind it.
+  _texts = std::make_unique<eng::TextSystem>(_folders.packaged / "aa" / "fonts");
+  _texts->AddStyle("Interface", {{"Nunito_800ExtraBold.ttf"}, {"NotoSansCJK-Bold.ttc", 2}});
+  _texts->SetLanguage(eng::TheDevice().locale.language);
+  _hooks.push_back(_texts->Attach(*_loop, _renderer.get()));
 }
 
 void GameApp::Step(double seconds) {
@@ -96,10 +113,9 @@ int GameApp::Run() {
     last = now;
     auto events = eng::PumpEvents(*_input);
     if (events.quit) break;  // the window closed: end in order, after the frame in progress
-    auto& mixer = _sound->Mixer();
-    if (events.focusLost) mixer.NotifyFocus(false);
-    if (events.focusGained) mixer.NotifyFocus(true);
-    if (events.audioOutputChanged) mixer.NotifyOutputDeviceChanged();
+    if (events.focusLost) eng::TheAppFocus().Set(false);
+    if (events.focusGained) eng::TheAppFocus().Set(true);
+    if (events.audioOutputChanged) _sound->Mixer().NotifyOutputDeviceChanged();
     Step(std::min(seconds, 0.1));  // a long stall (a dragged window) is not a leap in game time
   }
   return 0;

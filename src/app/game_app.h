@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/audio/sound.h"
+#include "app/platform.h"
 #include "engine/core/scope.h"
 #include "engine/input/input.h"
 #include "engine/io/folders.h"
@@ -17,6 +18,7 @@
 #include "engine/scene/loop.h"
 #include "engine/templates/templates.h"
 #include "engine/ui/ui_system.h"
+#include "engine/text/text_system.h"
 
 namespace zintra {
 
@@ -48,9 +50,11 @@ class GameApp {
   const AppOptions& Options() const { return _options; }
   const eng::Folders& GetFolders() const { return _folders; }
   eng::Loop& GetLoop() { return *_loop; }
+  Platform& GetPlatform() { return *_platform; }
   eng::Renderer& GetRenderer() { return *_renderer; }
   eng::Input& GetInput() { return *_input; }
   eng::Sound& GetSound() { return *_sound; }
+  eng::TextSystem& GetTexts() { return *_texts; }
   eng::Camera& WorldCamera() { return _worldCamera; }
   eng::Camera& HudCamera() { return _hudCamera; }
   eng::DrawPass& GetDrawPass() { return *_drawPass; }
@@ -59,13 +63,16 @@ class GameApp {
  private:
   void InstallDrawing();
   void InstallSound();
+  void InstallTexts();
 
   AppOptions _options;
   eng::Folders _folders;
   std::unique_ptr<eng::Loop> _loop;
+  std::unique_ptr<Platform> _platform;
   std::unique_ptr<eng::Renderer> _renderer;
   std::unique_ptr<eng::Input> _input;
   std::unique_ptr<eng::Sound> _sound;
+  std::unique_ptr<eng::TextSystem> _texts;
   eng::Camera _worldCamera, _hudCamera;
   std::unique_ptr<eng::DrawPass> _drawPass;
   std::unique_ptr<eng::UiSystem> _ui;

@@ -2,6 +2,12 @@
 
 #include "play.h"
 
+#include "engine/device/app_focus.h"
+#include "engine/device/device.h"
+#include "engine/scene/object.h"
+#include "engine/scene/scene.h"
+#include "engine/text/text.h"
+
 namespace zintra::play {
 namespace {
 
@@ -16,12 +22,16 @@ TEST(Driver, AnswersEveryCommandAndKeepsGoingAfterBadOnes) {
   for (const Case& c :
        {Case{"bogus", false, "unknown command \"bogus\""}, Case{"wait", false, "usage: wait SECONDS"},
         Case{"wait soon", false, "SECONDS is not a number: \"soon\""}, Case{"", false, "empty command"},
-        Case{"wait 0.5", true, nullptr}}) {
+        Case{"wait 0.5", true, nullptr}, Case{"focus 2", false, "usage: focus 0|1"},
+        Case{"draw maybe", false, "usage: draw on|off"}, Case{"tap 1", false, "usage: tap X Y"},
+        Case{"clock nan", false, "SECONDS is not a number"},
+        Case{"key home", false, "unknown key \"home\""}}) {
     auto answer = game.Do(c.command);
     EXPECT_EQ(answer.Get("ok").AsBool(), c.ok) << c.command;
     if (c.error) {
       ASSERT_EQ(answer.Get("errors").Size(), 1u) << c.command;
-      EXPECT_EQ(answer.Get("errors").At(0).AsString(), c.error);
+      EXPECT_EQ(answer.Get("errors").At(0).AsString().rfind(c.error, 0), 0u)
+          << answer.Get("errors").At(0).AsString();
     }
   }
 }
@@ -55,6 +65,37 @@ TEST(Driver, ShowPutsATemplateOnScreenAndNamesAnUnknownOne) {
   EXPECT_NE(missing.Get("errors").At(0).AsString().find("\"title/nowhere\""), std::string::npos)
       << missing.Dump();
   EXPECT_TRUE(game.Do("wait 0.1").Get("ok").AsBool()) << "the game goes on";
+}
+
+// The device as a test moves it: the wall clock jumps without frames between, focus comes and goes.
+TEST(Driver, ClockAndFocusReachTheGame) {
+  Game game;
+  auto& device = eng::TheDevice();
+  auto before = device.clock->UtcNowSeconds();
+  game.Do("clock 3600");
+  EXPECT_NEAR(static_cast<double>(device.clock->UtcNowSeconds() - before), 3600, 1);
+
+  std::vector<bool> heard;
+  auto listening = eng::TheAppFocus().changed.Connect([&](bool focused) { heard.push_back(focused); });
+  game.Do("focus 0");
+  game.Do("focus 0");
+  game.Do("focus 1");
+  EXPECT_EQ(heard, (std::vector<bool>{false, true}));
+}
+
+TEST(Driver, TextsListWhatIsShownAndBoardIsNullWithoutALevel) {
+  Game game;
+  auto& scene = game.Driver().App().GetLoop().CreateScene("Test");
+  auto& object = scene.CreateObject("Panel");
+  auto& label = object.Add<eng::Text>();
+  label.SetValue("Hello <b>cats</b>");
+  game.Do("wait 0.1");
+  auto texts = game.Do("texts").Get("texts");
+  ASSERT_EQ(texts.Size(), 1u);
+  EXPECT_EQ(texts.At(0).Get("path").AsString(), "Panel");
+  EXPECT_EQ(texts.At(0).Get("text").AsString(), "Hello cats");
+  EXPECT_FALSE(texts.At(0).Get("overflows").AsBool());
+  EXPECT_TRUE(game.Do("board").Get("board").IsNull());
 }
 
 TEST(Driver, QuitEndsTheGameInOrder) {

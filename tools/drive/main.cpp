@@ -7,6 +7,7 @@
 #include <CLI/CLI.hpp>
 
 #include "drive/driver.h"
+#include "engine/formats/json.h"
 
 int main(int argc, char** argv) {
   CLI::App cli{"Drives Zintra on a virtual clock, a command a line"};
@@ -42,8 +43,13 @@ int main(int argc, char** argv) {
       std::fflush(stdout);
     }
   } catch (const std::exception& e) {
-    std::printf("{\"ok\": false, \"errors\": [\"the game could not start: %s\"], \"quit\": true}\n",
-                e.what());
+    auto answer = eng::Json::Object();
+    answer.Set("ok", false);
+    auto errors = eng::Json::Array();
+    errors.Push(std::string("the game could not start: ") + e.what());
+    answer.Set("errors", std::move(errors));
+    answer.Set("quit", true);
+    std::printf("%s\n", answer.Dump().c_str());
     return 1;
   }
   return 0;

@@ -1,4 +1,5 @@
 #include "engine/device/device.h"
+#include "engine/device/app_focus.h"
 
 namespace eng {
 
@@ -22,6 +23,15 @@ void Device::SetScreenSize(int width, int height) {
 Device& TheDevice() {
   static Device device = Device::StandIns();
   return device;
+}
+
+}  // namespace eng
+
+namespace eng {
+
+AppFocus& TheAppFocus() {
+  static AppFocus focus;
+  return focus;
 }
 
 }  // namespace eng

@@ -5,6 +5,7 @@
 #include <deque>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 #include "engine/core/log.h"
 #include "engine/io/file_io.h"
@@ -98,10 +99,14 @@ class CurlWebClient : public WebClient {
   }
 
   void Pump() override {
-    std::deque<std::unique_ptr<Transfer>> finished;
+    // Called every frame: an idle frame takes the lock and nothing else (an empty deque allocates).
+    std::vector<std::unique_ptr<Transfer>> finished;
     {
       std::scoped_lock lock(_mutex);
-      finished.swap(_finished);
+      if (_finished.empty()) return;
+      finished.reserve(_finished.size());
+      for (auto& t : _finished) finished.push_back(std::move(t));
+      _finished.clear();
     }
     for (auto& transfer : finished) {
       try {

@@ -153,7 +153,7 @@ void Loop::Frame(double realSeconds) {
   Compact(_lateUpdates);
   RunHooks(Phase::LateUpdate);
   RunHooks(Phase::Layout);
-  RunHooks(Phase::Draw);
+  if (_drawing) RunHooks(Phase::Draw);
   DestroyQueued();
   RunHooks(Phase::Destroy);
 }

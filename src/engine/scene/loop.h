@@ -39,6 +39,9 @@ class Loop {
   const FrameTime& Time() const { return _time; }
   void SetTimeScale(float scale) { _time.timeScale = scale; }
   Scheduler& GetScheduler() { return _scheduler; }
+  // With drawing off, frames skip the draw phase: the driver's fast waits.
+  void SetDrawing(bool on) { _drawing = on; }
+  bool Drawing() const { return _drawing; }
 
   Scene& CreateScene(std::string name);
   void UnloadScene(Scene& scene);
@@ -75,6 +78,7 @@ class Loop {
   std::unique_ptr<Scene> _persistent;
   std::vector<HookSlot> _hooks[static_cast<int>(Phase::Count)];
   int _nextHook = 1;
+  bool _drawing = true;
   std::vector<Component*> _toStart, _starting;
   std::vector<IUpdate*> _updates;
   std::vector<ILateUpdate*> _lateUpdates;

@@ -1,16 +1,21 @@
-#include "drive/show_template.h"
-
+// `show ADDRESS`: puts a template on screen by itself, to look at it. It goes on a canvas of its own,
+// over everything else, in a scene of its own; the next `show` replaces it. A missing or damaged
+// template answers the loader's error, which names the address.
 #include <algorithm>
+
+#include "drive/command.h"
 
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
 
 namespace zintra::drive {
 namespace {
-constexpr const char* kScene = "Show";
-}
 
-eng::Object& ShowTemplate(GameApp& app, std::string_view address) {
+constexpr const char* kScene = "Show";
+
+void Show(Call& call) {
+  auto& app = call.app;
+  auto address = call.Arg(0);
   auto& loop = app.GetLoop();
   auto& scenes = loop.Scenes();
   auto it = std::find_if(scenes.begin(), scenes.end(), [](auto& s) { return s->Name() == kScene; });
@@ -25,7 +30,11 @@ eng::Object& ShowTemplate(GameApp& app, std::string_view address) {
   component.sortingOrder = 32000;
   // Built before it joins the scene, so that a template that cannot be built leaves nothing behind.
   app.GetTemplates().Instantiate(address, *canvas);
-  return *scene.Attach(std::move(canvas)).Children().front();
+  scene.Attach(std::move(canvas));
+  call.Step(1);
 }
 
+RegisterCommand show{"show", "show ADDRESS", 1, 1, Show};
+
+}  // namespace
 }  // namespace zintra::drive

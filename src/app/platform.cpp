@@ -1,0 +1,59 @@
+#include "app/platform.h"
+
+#include "app/game_app.h"
+#include "engine/core/log.h"
+#include "engine/device/device.h"
+#include "engine/device/random.h"
+#include "lib/sdk_bridge/desktop_sdk.h"
+
+namespace zintra {
+
+std::unique_ptr<Platform> InstallPlatform(const AppOptions& options, const eng::Folders& folders,
+                                          eng::Loop& loop) {
+  auto platform = std::make_unique<Platform>();
+  platform->settings = eng::Settings::Load(folders.SettingsFile());
+  platform->preferences = eng::OpenFilePrefStore(folders.PreferencesFile());
+  platform->web = eng::MakeCurlWebClient();
+  platform->sdk = std::make_shared<sdk::DesktopSdk>(folders.sdk,
+                                                    sdk::DesktopSdkOptions::FromSettings(platform->settings));
+
+  auto& device = eng::TheDevice();
+  if (!options.language.empty()) device.locale.language = options.language;
+  if (options.seed) eng::GlobalRandom().Seed(*options.seed);
+  device.SetScreenSize(options.width, options.height);
+  // The toast service is the framework's; until it is there, the folder is named in the log.
+  device.share =
+      std::make_shared<eng::FolderShareSheet>(folders.shared, [](const std::filesystem::path& folder) {
+        eng::LogInfo("share: the picture is in {}", folder.string());
+      });
+  if (options.driven) {
+    std::int64_t startMs = options.now ? *options.now * 1000 : eng::SystemClock().UtcNowMs();
+    platform->virtualClock =
+        std::make_shared<eng::VirtualClock>(startMs, eng::LocalZoneOffsetAt(startMs / 1000));
+    platform->dialogs = std::make_shared<eng::ScriptedAlerts>();
+    device.clock = platform->virtualClock;
+    device.alerts = platform->dialogs;
+    device.links = std::make_shared<eng::RecordingUrlOpener>();
+    device.notifications = eng::MakeFileNotifier(folders.NotificationsFile(), false);
+  } else {
+    device.clock = std::make_shared<eng::SystemClock>();
+    device.alerts = eng::MakeSdlAlerts();
+    device.links = eng::MakeSdlUrlOpener();
+    device.notifications = eng::MakeFileNotifier(folders.NotificationsFile(), true);
+  }
+
+  // First in the frame: the wall clock moves, then answers from the network and the SDK arrive.
+  auto* p = platform.get();
+  platform->hooks.push_back(
+      loop.AddHook(eng::Phase::Input, -50000, [p, last = 0.0](const eng::FrameTime& t) mutable {
+        if (p->virtualClock) p->virtualClock->Advance(t.realtime - last);
+        last = t.realtime;
+        p->web->Pump();
+        p->sdk->Update(t.realtime);
+        auto& d = eng::TheDevice();
+        d.notifications->Update(d.clock->UtcNowSeconds());
+      }));
+  return platform;
+}
+
+}  // namespace zintra
