@@ -2,6 +2,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+
+#include <unistd.h>
 
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_mesh.h"
@@ -12,7 +15,9 @@ namespace {
 namespace fs = std::filesystem;
 
 fs::path Table(const std::string& text) {
-  auto dir = fs::temp_directory_path() / "zintra_sprite_test";
+  // A folder of this process: the tests of this file run side by side, as do other checkouts' runs.
+  auto dir = fs::temp_directory_path() / ("zintra_sprite_test_" + std::to_string(::getpid()));
+  fs::remove_all(dir);
   fs::create_directories(dir / "aa" / "atlas");
   std::ofstream(dir / "aa" / "atlas" / "sprites.txt") << text;
   SavePng(Image(64, 32, {255, 0, 0, 255}), dir / "aa" / "atlas" / "ui_0.png");

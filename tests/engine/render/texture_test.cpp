@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -35,7 +36,7 @@ TEST(Texture, PngRoundTripsThroughPremultipliedTexels) {
 }
 
 TEST(Texture, MissingOrCorruptPngNamesTheFile) {
-  auto dir = std::filesystem::temp_directory_path() / "zintra_texture_test";
+  auto dir = std::filesystem::temp_directory_path() / ("zintra_texture_test_" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir);
   std::ofstream(dir / "bad.png") << "not a png";
   for (auto name : {"bad.png", "absent.png"}) {
