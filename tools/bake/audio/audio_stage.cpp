@@ -23,7 +23,7 @@ namespace bake::audio {
 namespace {
 
 // Raise when rendering, levelling or encoding changes, so that every cached rendering is redone.
-constexpr int kRendererVersion = 1;
+constexpr int kRendererVersion = 2;
 constexpr double kMusicRmsDb = -20, kEffectRmsDb = -16, kPeakCeilingDb = -3;
 
 fs::path SoundFont() {
@@ -62,7 +62,9 @@ void Level(std::vector<float>& s, bool music, double change) {
   for (float& v : s) v *= gain;
 }
 
-// An effect ends where it falls 60 dB below full scale, with a short fade so that it ends without a click.
+// An effect ends where it falls 60 dB below full scale. What still sounds there (a sustained
+// noise, a crowd) is faded out over its last 120 ms, or its last quarter when shorter, so that it
+// ends softly instead of being cut.
 void Trim(std::vector<float>& s) {
   const float floor = 0.001f;
   std::size_t last = 0;
@@ -70,9 +72,10 @@ void Trim(std::vector<float>& s) {
     if (std::fabs(s[i]) > floor) last = i;
   std::size_t frames = last / 2 + 1;
   s.resize(frames * 2);
-  std::size_t fade = std::min<std::size_t>(frames, kRate / 100);
+  std::size_t fade = std::min<std::size_t>(frames / 4, kRate * 12 / 100);
   for (std::size_t i = 0; i < fade; ++i) {
-    float g = static_cast<float>(i) / static_cast<float>(fade);
+    float x = static_cast<float>(i) / static_cast<float>(fade);
+    float g = x * x;
     s[(frames - 1 - i) * 2] *= g;
     s[(frames - 1 - i) * 2 + 1] *= g;
   }
