@@ -33,6 +33,7 @@ class AudioCore {
   std::vector<std::unique_ptr<AudioGroup>> groups;
   std::map<std::string, AudioGroup*, std::less<>> parameters;
   std::vector<AudioSource*> sources;
+  std::vector<AudioSource*> ticking;  // the copy a frame ticks over, kept to spare an allocation a frame
   float listenerVolume = 1;
   bool paused = false;
   double now = 0;

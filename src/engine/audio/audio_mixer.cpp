@@ -172,8 +172,9 @@ void AudioMixer::Update(double unscaledSeconds) {
   auto& core = *_core;
   core.now = unscaledSeconds;
   core.MakeCurrent();
-  auto sources = core.sources;  // a source may be destroyed by nobody here, but copy for safety of growth
-  for (auto* source : sources) source->Tick(unscaledSeconds);
+  // A tick may start or end other sources: walk a copy.
+  core.ticking.assign(core.sources.begin(), core.sources.end());
+  for (auto* source : core.ticking) source->Tick(unscaledSeconds);
 
   if (!core.loopback) {
     if (unscaledSeconds >= core.nextDevicePoll) {
