@@ -4,14 +4,15 @@
 #include <cstdio>
 #include <exception>
 
-#include <CLI/CLI.hpp>
 #include <fmt/format.h>
+#include <CLI/CLI.hpp>
 
 #include "bake/stage.h"
 
 int main(int argc, char** argv) {
   CLI::App app{"Bakes Zintra's content into packaged data"};
-  std::string content = "content", out = "build/data", cache = "build/bake-cache", packs = "node_modules", only;
+  std::string content = "content", out = "build/data", cache = "build/bake-cache", packs = "node_modules",
+              only;
   app.add_option("--content", content, "the content folder");
   app.add_option("--out", out, "where the packaged data goes");
   app.add_option("--cache", cache, "the bake's cache, outside the checkout");

@@ -9,11 +9,13 @@ namespace bake {
 void Context::Refuse(const fs::path& file, int line, std::string message) {
   std::error_code ec;
   auto rel = fs::relative(file, content, ec);
-  std::string shown = (!ec && !rel.empty() && rel.native().rfind("..", 0) != 0) ? rel.string() : file.string();
+  std::string shown =
+      (!ec && !rel.empty() && rel.native().rfind("..", 0) != 0) ? rel.string() : file.string();
   _faults.push_back({std::move(shown), line, std::move(message)});
 }
 
 void Context::Write(const fs::path& relativeToOut, std::string_view bytes) {
+  _written.insert(relativeToOut.lexically_normal());
   fs::path path = out / relativeToOut;
   std::error_code ec;
   if (fs::exists(path, ec) && fs::file_size(path, ec) == bytes.size() && ReadFile(path) == bytes) return;
@@ -26,6 +28,30 @@ void Context::Write(const fs::path& relativeToOut, std::string_view bytes) {
     if (!f) throw std::runtime_error("cannot write " + temp.string());
   }
   fs::rename(temp, path);
+}
+
+std::set<std::string> Context::Addresses() const {
+  std::set<fs::path> files = _written;
+  std::error_code ec;
+  if (files.empty() && fs::is_directory(out / "aa", ec))
+    for (auto& entry : fs::recursive_directory_iterator(out / "aa", ec))
+      if (entry.is_regular_file()) files.insert(fs::relative(entry.path(), out));
+  std::set<std::string> known;
+  for (const fs::path& file : files) {
+    auto it = file.begin();
+    if (it == file.end() || *it != "aa" || ++it == file.end()) continue;  // not below aa/<kind>/
+    fs::path inKind;
+    for (++it; it != file.end(); ++it) inKind /= *it;
+    if (!inKind.empty()) known.insert(inKind.replace_extension().generic_string());
+  }
+  // The atlas table lists a sprite a line: "sprite ADDRESS page x y ...".
+  if (std::ifstream table(out / "aa" / "atlas" / "sprites.txt"); table)
+    for (std::string line; std::getline(table, line);) {
+      std::istringstream words(line);
+      std::string kind, address;
+      if (words >> kind >> address && kind == "sprite") known.insert(address);
+    }
+  return known;
 }
 
 std::vector<StageFactory>& Stages() {

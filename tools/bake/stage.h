@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,8 +36,14 @@ class Context {
   // Writes only when the bytes differ, so that the bake is incremental and byte-for-byte repeatable.
   void Write(const fs::path& relativeToOut, std::string_view bytes);
 
+  // The addresses of what the stages that ran so far made: every file written below aa/<kind>/, by
+  // its path there without the extension (aa/audio/music/title.ogg is music/title), and every sprite
+  // of the atlas table. When no stage wrote anything (a bake of one stage), what build/data holds.
+  std::set<std::string> Addresses() const;
+
  private:
   std::vector<Fault> _faults;
+  std::set<fs::path> _written;  // relative to out, this bake
 };
 
 class Stage {

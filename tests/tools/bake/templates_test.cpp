@@ -223,5 +223,42 @@ TEST(Templates, TheBakeRefusesBrokenTemplatesNamingFileAndLine) {
   }
 }
 
+void RunTemplatesStage(Context& context) {
+  for (auto make : Stages()) {
+    auto stage = make();
+    if (stage->Name() == "templates") return stage->Run(context);
+  }
+  FAIL() << "no templates stage";
+}
+
+TEST(Templates, TheStageBakesWhatChangedAndDropsWhatWentAway) {
+  Folder content("stage", {{"templates/a.yaml", "name: A\n"}, {"templates/b/c.yaml", "name: C\n"}});
+  auto dir = content.dir;
+  auto bake = [&](const fs::path& out) {
+    Context context(dir, out, dir / "cache", dir / "packs");
+    RunTemplatesStage(context);
+    EXPECT_TRUE(context.Faults().empty());
+  };
+  bake(dir / "out");
+  const fs::path a = dir / "out/aa/templates/a.flex", c = dir / "out/aa/templates/b/c.flex";
+  ASSERT_TRUE(fs::exists(a) && fs::exists(c));
+  bake(dir / "again");
+  EXPECT_EQ(ReadFile(dir / "again/aa/templates/a.flex"), ReadFile(a)) << "the same bytes every time";
+
+  std::string before = ReadFile(a);
+  std::ofstream(dir / "templates/a.yaml") << "name: A\nactive: false\n";
+  fs::remove(dir / "templates/b/c.yaml");
+  bake(dir / "out");
+  EXPECT_NE(ReadFile(a), before) << "a changed template is baked again";
+  EXPECT_FALSE(fs::exists(c)) << "a deleted template's package goes too";
+
+  fs::remove(a);
+  bake(dir / "out");
+  EXPECT_TRUE(fs::exists(a)) << "an output lost since the last bake is made again";
+  bake(dir / "again");
+  EXPECT_EQ(ReadFile(dir / "again/aa/templates/a.flex"), ReadFile(a))
+      << "another output folder with an older bake is brought up to date";
+}
+
 }  // namespace
 }  // namespace bake
