@@ -26,6 +26,8 @@ class [[nodiscard]] Scope {
   void Release() {
     if (auto release = std::exchange(_release, nullptr)) release();
   }
+  // Forgets the release without running it: for a holder that outlives what the release would touch.
+  void Dismiss() { _release = nullptr; }
   bool Held() const { return static_cast<bool>(_release); }
 
  private:
