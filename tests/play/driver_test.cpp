@@ -2,6 +2,7 @@
 
 #include "play.h"
 
+#include "engine/core/held_locks.h"
 #include "engine/device/app_focus.h"
 #include "engine/device/device.h"
 #include "engine/scene/object.h"
@@ -96,6 +97,17 @@ TEST(Driver, TextsListWhatIsShownAndBoardIsNullWithoutALevel) {
   EXPECT_EQ(texts.At(0).Get("text").AsString(), "Hello cats");
   EXPECT_FALSE(texts.At(0).Get("overflows").AsBool());
   EXPECT_TRUE(game.Do("board").Get("board").IsNull());
+}
+
+TEST(Driver, StatsNameTheLocksHeldNow) {
+  Game game;
+  bool held = true;
+  auto lock = eng::HeldLocks::Track("InputLock", [&] { return held; });
+  auto names = game.Do("stats").Get("locks");
+  ASSERT_EQ(names.Size(), 1u);
+  EXPECT_EQ(names.At(0).AsString(), "InputLock");
+  held = false;
+  EXPECT_EQ(game.Do("stats").Get("locks").Size(), 0u);
 }
 
 TEST(Driver, QuitEndsTheGameInOrder) {

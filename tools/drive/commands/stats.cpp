@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "drive/command.h"
+#include "engine/core/held_locks.h"
 #include "engine/tasks/task.h"
 
 namespace zintra::drive {
@@ -32,7 +33,9 @@ void Stats(Call& call) {
   call.answer.Set("allocations", static_cast<std::int64_t>(s.allocations));
   call.answer.Set("objects", static_cast<std::int64_t>(call.app.GetLoop().ObjectCount()));
   call.answer.Set("tasks", static_cast<std::int64_t>(eng::LiveTaskCount()));
-  call.answer.Set("locks", eng::Json::Array());
+  auto locks = eng::Json::Array();
+  for (auto& name : eng::HeldLocks::Names()) locks.Push(name);
+  call.answer.Set("locks", std::move(locks));
   s = FrameStats{};
 }
 
