@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdlib>
 
 #include "allocation_counter.h"
 #include "engine/scene/loop.h"
@@ -14,38 +13,18 @@
 #include "engine/text/text.h"
 #include "engine/text/text_system.h"
 #include "shared_renderer.h"
+#include "shared_text.h"
 
 namespace {
 
 using namespace eng;
 
-std::filesystem::path FontFolder() {
-  const char* data = std::getenv("ZINTRA_DATA");
-  return std::filesystem::path(data ? data : "build/data") / "aa/fonts";
-}
-
-// Captions, buttons and dialog lines of a tower screen, in English and Chinese, with some tags.
 std::string Sample(int i) {
-  static const char* kLines[] = {
-      "Play",
-      "Level <b>12</b> cleared!",
-      "Mochi wants a soft cushion for the window seat.",
-      "<color=#F4846F>-50</color> gold",
-      "猫咪住在纸箱塔里。",
-      "每只猫都有自己的房间，也喜欢晒太阳。",
-      "Settings",
-      "The tower grew a new floor. Who will move in?",
-  };
-  return fmt::format("{} {}", kLines[i % 8], i);
+  return bench::SampleLine(i);
 }
 
 TextSystem& System() {
-  static TextSystem* system = [] {
-    auto* s = new TextSystem(FontFolder());
-    s->AddStyle("Interface", {{"Nunito_800ExtraBold.ttf"}, {"NotoSansCJK-Bold.ttc", 2}});
-    return s;
-  }();
-  return *system;
+  return bench::SharedTextSystem();
 }
 
 void BM_LayOutTexts(benchmark::State& state) {

@@ -27,9 +27,9 @@ void RendererComponent::SetSortingLayer(const std::string& name) {
 }
 
 void RendererComponent::ResolveLayer() {
-  int rank = SortingLayers::Rank(_sortingLayer);
-  if (rank < 0) LogError("{}: no sorting layer \"{}\"", GetObject().Path(), _sortingLayer);
-  _rank = static_cast<std::int16_t>(std::max(rank, 0));
+  auto rank = SortingLayers::Rank(_sortingLayer);
+  if (!rank) LogError("{}: no sorting layer \"{}\"", GetObject().Path(), _sortingLayer);
+  _rank = static_cast<std::int16_t>(rank.value_or(0));
 }
 
 void RendererComponent::SetDirty() {

@@ -48,7 +48,7 @@ class RendererComponent : public Component {
   Color _color;
   std::string _sortingLayer = "Default";
   int _order = 0;
-  std::int16_t _rank = 1;
+  std::int16_t _rank = 0;
   MaterialPtr _material;
   bool _ignoreMasks = false;
   Mesh _mesh;

@@ -14,18 +14,19 @@ std::vector<std::string>& Layers() {
 
 }  // namespace
 
-void SortingLayers::Declare(const std::string& name) {
-  if (Rank(name) < 0) Layers().push_back(name);
-}
-
 const std::vector<std::string>& SortingLayers::Names() {
   return Layers();
 }
 
-int SortingLayers::Rank(const std::string& name) {
+std::optional<int> SortingLayers::Rank(const std::string& name) {
   auto& l = Layers();
   auto it = std::find(l.begin(), l.end(), name);
-  return it == l.end() ? -1 : static_cast<int>(it - l.begin());
+  if (it == l.end()) return std::nullopt;
+  return static_cast<int>(it - l.begin()) - 1;
+}
+
+void SortingLayers::Declare(const std::string& name) {
+  if (!Rank(name)) Layers().push_back(name);
 }
 
 void SortingGroup::Describe(TypeBuilder<SortingGroup>& t) {
@@ -45,9 +46,9 @@ void SortingGroup::SetSortingLayer(const std::string& name) {
 }
 
 void SortingGroup::Resolve() {
-  int rank = SortingLayers::Rank(_sortingLayer);
-  if (rank < 0) LogError("sorting group: no sorting layer \"{}\"", _sortingLayer);
-  _rank = static_cast<std::int16_t>(std::max(rank, 0));
+  auto rank = SortingLayers::Rank(_sortingLayer);
+  if (!rank) LogError("sorting group: no sorting layer \"{}\"", _sortingLayer);
+  _rank = static_cast<std::int16_t>(rank.value_or(0));
 }
 
 }  // namespace eng

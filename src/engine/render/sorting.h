@@ -2,6 +2,7 @@
 // a subtree of renderers sort as one at the group's layer and order.
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,7 +16,9 @@ class SortingLayers {
   // A game may declare more; a later declaration draws in front.
   static void Declare(const std::string& name);
   static const std::vector<std::string>& Names();
-  static int Rank(const std::string& name);  // -1 when not declared
+  // The draw items' sorting layer: "Default" is 0, as for the canvases and texts that give a number;
+  // "Background" is -1 and each later layer one more. None when the name is not declared.
+  static std::optional<int> Rank(const std::string& name);
 };
 
 class SortingGroup final : public Component {
@@ -31,7 +34,7 @@ class SortingGroup final : public Component {
   void Resolve();
   std::string _sortingLayer = "Default";
   int _order = 0;
-  std::int16_t _rank = 1;
+  std::int16_t _rank = 0;
 };
 
 }  // namespace eng

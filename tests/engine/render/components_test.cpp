@@ -108,6 +108,26 @@ TEST_F(SceneDraw, SortingGroupsSortTheirMembersAsOne) {
   EXPECT_EQ(At(Frame(), {0, 0}), kGreen);
 }
 
+TEST_F(SceneDraw, NamedLayersMeetTheNumberedLayersOfCanvasesAndTexts) {
+  // A canvas or text submits sorting layer 0 from its own hook: that is "Default", above "Background"
+  // whatever the order, and under "World".
+  Mesh& blue = Quad({-1, -1}, {1, 1}, {0, 0, 255, 255});
+  Scope hook = loop.AddHook(Phase::Draw, 0, [&](const FrameTime&) {
+    DrawItem d = Item(blue);
+    d.transform[3] = glm::vec4(0, 0, 0, 1);
+    renderer->Submit(d);
+    d.transform[3] = glm::vec4(4, 0, 0, 1);
+    renderer->Submit(d);
+  });
+  auto& back = Sprite("back", kRed, {0, 0});
+  back.SetSortingLayer("Background");
+  back.SetOrder(100);
+  Sprite("front", kGreen, {4, 0}).SetSortingLayer("World");
+  Image image = Frame();
+  EXPECT_EQ(At(image, {0, 0}), (Color32{0, 0, 255, 255}));
+  EXPECT_EQ(At(image, {4, 0}), kGreen);
+}
+
 TEST_F(SceneDraw, MeshRendererAsksItsOwnerToRefillOnRequest) {
   Object& o = scene.CreateObject("mesh");
   auto& square = o.Add<Square>();

@@ -1,0 +1,39 @@
+// One text system for every benchmark that shows text (a text made alive registers with the current
+// one), its fonts from the packaged data, and a screen's worth of sample lines.
+#pragma once
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include <fmt/format.h>
+
+#include "engine/text/text_system.h"
+
+namespace bench {
+
+inline eng::TextSystem& SharedTextSystem() {
+  static eng::TextSystem* system = [] {
+    const char* data = std::getenv("ZINTRA_DATA");
+    auto* s = new eng::TextSystem(std::filesystem::path(data ? data : "build/data") / "aa/fonts");
+    s->AddStyle("Interface", {{"Nunito_800ExtraBold.ttf"}, {"NotoSansCJK-Bold.ttc", 2}});
+    return s;
+  }();
+  return *system;
+}
+
+// Captions, buttons and dialog lines of a tower screen, in English and Chinese, with some tags.
+inline std::string SampleLine(int i) {
+  static const char* kLines[] = {
+      "Play",
+      "Level <b>12</b> cleared!",
+      "Mochi wants a soft cushion for the window seat.",
+      "<color=#F4846F>-50</color> gold",
+      "猫咪住在纸箱塔里。",
+      "每只猫都有自己的房间，也喜欢晒太阳。",
+      "Settings",
+      "The tower grew a new floor. Who will move in?",
+  };
+  return fmt::format("{} {}", kLines[i % 8], i);
+}
+
+}  // namespace bench
