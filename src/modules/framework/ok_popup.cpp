@@ -1,0 +1,29 @@
+#include "modules/framework/ok_popup.h"
+
+#include "modules/framework/exit_handler.h"
+
+namespace zintra {
+
+void OkPopup::Describe(eng::TypeBuilder<OkPopup>& t) {
+  t.Base<eng::Component>()
+      .Field<&OkPopup::_content>("content", eng::Required)
+      .Field<&OkPopup::_title>("title", eng::Required)
+      .Field<&OkPopup::_titleRow>("titleRow", eng::Required)
+      .Field<&OkPopup::_okButton>("okButton", eng::Required);
+}
+
+namespace {
+const eng::RegisterType<OkPopup> registered;
+}
+
+void OkPopup::Awake() {
+  _okClicked = _okButton->clicked.Connect([this] { ExitHandlerUtils::ExitNearest(GetObject()); });
+}
+
+void OkPopup::FillContent(const OkForm& form) {
+  _content->SetValue(form.content);
+  _titleRow->SetActive(form.title.has_value());
+  if (form.title) _title->SetValue(*form.title);
+}
+
+}  // namespace zintra
