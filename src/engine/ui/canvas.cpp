@@ -42,9 +42,9 @@ void Canvas::SetSortingLayer(const std::string& name) {
 }
 
 void Canvas::ResolveLayer() {
-  int rank = SortingLayers::Rank(_sortingLayer);
-  if (rank < 0) LogError("canvas: no sorting layer \"{}\"", _sortingLayer);
-  _layerRank = static_cast<std::int16_t>(std::max(rank, 0));
+  auto rank = SortingLayers::Rank(_sortingLayer);
+  if (!rank) LogError("canvas: no sorting layer \"{}\"", _sortingLayer);
+  _layerRank = static_cast<std::int16_t>(rank.value_or(0));
 }
 
 void Canvas::SetScreenCamera(const Camera* camera) {
