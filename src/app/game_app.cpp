@@ -24,6 +24,8 @@ GameApp::GameApp(AppOptions options) : _options(std::move(options)) {
   eng::LogInfo("renderer: {}", _renderer->Description());
   _input = std::make_unique<eng::Input>(*_loop);
   _input->SetScreen(_renderer->Screen());
+  // Touches reach the canvases first; what no UI takes goes on to the world's gestures.
+  _events = std::make_unique<eng::EventSystem>(*_input);
   InstallDrawing();
   InstallSound();
   _templates = std::make_unique<eng::Templates>(_options.data);
@@ -35,12 +37,14 @@ GameApp::~GameApp() {
   _ui.reset();
   _drawPass.reset();
   _platform->hooks.clear();
+  _events.reset();
   _input.reset();
   _loop.reset();  // every scene unloads while the renderer, the sound, the texts and the platform still exist
   _sound.reset();
   _texts.reset();
   _platform.reset();
   _renderer.reset();
+  eng::Canvas::SetScreenCamera(nullptr);
 }
 
 void GameApp::InstallDrawing() {
@@ -53,6 +57,10 @@ void GameApp::InstallDrawing() {
   _hudCamera = _worldCamera;
   _hudCamera.order = 10;
   _hudCamera.clear.reset();
+  // The canvases draw on the UI layer, which only the HUD camera shows.
+  _worldCamera.cullingMask = ~(1u << eng::Canvas::kUiLayer);
+  _hudCamera.cullingMask = 1u << eng::Canvas::kUiLayer;
+  eng::Canvas::SetScreenCamera(&_hudCamera);
 
   // The draw pass rebuilds dirty meshes in the layout phase, then draws every live renderer through
   // these two cameras and the camera components of the scenes.
@@ -86,7 +94,8 @@ void GameApp::InstallSound() {
   _hooks.push_back(_loop->AddHook(eng::Phase::LateUpdate, 100000,
                                   [this](const eng::FrameTime& t) { _sound->Update(t.unscaledTime); }));
   // The window and the driver's `focus` both report through the app's focus.
-  _hooks.push_back(eng::TheAppFocus().changed.Connect([this](bool focused) { _sound->Mixer().NotifyFocus(focused); }));
+  _hooks.push_back(
+      eng::TheAppFocus().changed.Connect([this](bool focused) { _sound->Mixer().NotifyFocus(focused); }));
   // The title's start-up makes the tower's tune the default music.
   _sound->PlayMusic(kTitleMusic);
 }

@@ -7,8 +7,8 @@
 #include <optional>
 #include <string>
 
-#include "engine/audio/sound.h"
 #include "app/platform.h"
+#include "engine/audio/sound.h"
 #include "engine/core/scope.h"
 #include "engine/input/input.h"
 #include "engine/io/folders.h"
@@ -17,8 +17,10 @@
 #include "engine/render/renderer.h"
 #include "engine/scene/loop.h"
 #include "engine/templates/templates.h"
-#include "engine/ui/ui_system.h"
 #include "engine/text/text_system.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/ui_system.h"
 
 namespace zintra {
 
@@ -59,6 +61,8 @@ class GameApp {
   eng::Camera& HudCamera() { return _hudCamera; }
   eng::DrawPass& GetDrawPass() { return *_drawPass; }
   eng::Templates& GetTemplates() { return *_templates; }
+  // The layers a tap on the world finds colliders in: all but the canvases'.
+  static constexpr std::uint32_t kWorldTapMask = ~(1u << eng::Canvas::kUiLayer);
 
  private:
   void InstallDrawing();
@@ -76,6 +80,7 @@ class GameApp {
   eng::Camera _worldCamera, _hudCamera;
   std::unique_ptr<eng::DrawPass> _drawPass;
   std::unique_ptr<eng::UiSystem> _ui;
+  std::unique_ptr<eng::EventSystem> _events;
   std::unique_ptr<eng::Templates> _templates;
   std::vector<eng::Scope> _hooks;
   bool _quit = false;

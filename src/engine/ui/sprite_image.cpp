@@ -84,7 +84,7 @@ void SpriteImage::Describe(TypeBuilder<SpriteImage>& t) {
   t.Base<Graphic>()
       .Field<&SpriteImage::_sprite>("sprite")
       .OnChange<&SpriteImage::SetAllDirty>()
-      .Field<&SpriteImage::type>("type")
+      .Field<&SpriteImage::type>("imageType")
       .OnChange<&SpriteImage::SetVerticesDirty>()
       .Field<&SpriteImage::preserveAspect>("preserveAspect")
       .OnChange<&SpriteImage::SetVerticesDirty>()
