@@ -5,6 +5,9 @@
 #include <fmt/format.h>
 
 namespace eng {
+namespace {
+constexpr std::size_t kKeyed = static_cast<std::size_t>(-1);  // a map's value, not a list's item
+}
 
 bool FlexNode::Verify(std::string_view bytes) {
   return flexbuffers::VerifyBuffer(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
@@ -40,7 +43,7 @@ std::size_t FlexNode::Size() const {
 std::unique_ptr<Node> FlexNode::At(std::size_t index) const {
   if (_ref.IsMap() || !_ref.IsAnyVector() || index >= Size()) return nullptr;
   auto item = _ref.IsUntypedVector() ? _ref.AsVector()[index] : _ref.AsTypedVector()[index];
-  return std::make_unique<FlexNode>(item, _source, fmt::format("{}[{}]", _key, index));
+  return std::unique_ptr<Node>(new FlexNode(item, this, {}, index));
 }
 
 std::unique_ptr<Node> FlexNode::Get(std::string_view key) const {
@@ -54,9 +57,7 @@ std::unique_ptr<Node> FlexNode::Get(std::string_view key) const {
     const char* k = keys[mid].AsKey();
     int c = std::strncmp(k, key.data(), key.size());
     if (c == 0 && k[key.size()] != '\0') c = 1;
-    if (c == 0)
-      return std::make_unique<FlexNode>(map.Values()[mid], _source,
-                                        _key.empty() ? std::string(key) : _key + "." + std::string(key));
+    if (c == 0) return std::unique_ptr<Node>(new FlexNode(map.Values()[mid], this, k, kKeyed));
     if (c < 0) {
       lo = mid + 1;
     } else {
@@ -75,8 +76,16 @@ std::vector<std::string> FlexNode::Keys() const {
   return out;
 }
 
+std::string FlexNode::Path() const {
+  if (!_parent) return _path;
+  std::string up = _parent->Path();
+  if (_index == kKeyed) return up.empty() ? std::string(_key) : up + "." + std::string(_key);
+  return fmt::format("{}[{}]", up, _index);
+}
+
 std::string FlexNode::Where() const {
-  return _key.empty() ? *_source : fmt::format("{} at {}", *_source, _key);
+  std::string path = Path();
+  return path.empty() ? *_source : fmt::format("{} at {}", *_source, path);
 }
 
 }  // namespace eng

@@ -14,8 +14,9 @@ namespace eng {
 class FlexNode final : public Node {
  public:
   // `source` names the data in messages (a template's address); the node refers to it, not copies.
-  FlexNode(flexbuffers::Reference ref, const std::string* source, std::string key = {})
-      : _ref(ref), _source(source), _key(std::move(key)) {}
+  // `path` names this value inside it.
+  FlexNode(flexbuffers::Reference ref, const std::string* source, std::string path = {})
+      : _ref(ref), _source(source), _path(std::move(path)) {}
   static bool Verify(std::string_view bytes);
   static flexbuffers::Reference Root(std::string_view bytes);
 
@@ -29,12 +30,21 @@ class FlexNode final : public Node {
   std::unique_ptr<Node> Get(std::string_view key) const override;
   std::vector<std::string> Keys() const override;
   std::string Where() const override;
-  std::unique_ptr<Node> Clone() const override { return std::make_unique<FlexNode>(_ref, _source, _key); }
+  std::unique_ptr<Node> Clone() const override { return std::make_unique<FlexNode>(_ref, _source, Path()); }
 
  private:
+  // A child made by At or Get names its place through its parent, which outlives it while it is
+  // read; the path is spelled out only for a message or a Clone.
+  FlexNode(flexbuffers::Reference ref, const FlexNode* parent, std::string_view key, std::size_t index)
+      : _ref(ref), _source(parent->_source), _parent(parent), _key(key), _index(index) {}
+  std::string Path() const;
+
   flexbuffers::Reference _ref;
   const std::string* _source;
-  std::string _key;  // the path inside the data, for messages
+  std::string _path;                  // the whole path, for a root or a clone
+  const FlexNode* _parent = nullptr;  // else the parent and this value's key or index in it
+  std::string_view _key;
+  std::size_t _index = 0;
 };
 
 }  // namespace eng

@@ -50,13 +50,23 @@ const std::string& Templates::Load(std::string_view address) {
   if (!bytes)
     throw MissingAssetError(
         fmt::format("template \"{}\" is missing: no {} (was content baked?)", address, file.string()));
+  if (!FlexNode::Verify(*bytes))
+    throw TemplateError(fmt::format("template \"{}\" is corrupt: not packaged data", address));
+  if (!FlexNode::Verify(*bytes))
+    throw TemplateError(fmt::format("template \"{}\" is corrupt: not packaged data", address));
   return _loaded.emplace(std::string(address), std::move(*bytes)).first->second;
 }
 
 std::shared_ptr<Object> Templates::BuildFrom(std::string_view bytes, const std::string& name,
                                              bool underRect) {
+  if (!FlexNode::Verify(bytes))
+    throw TemplateError(fmt::format("template \"{}\" is corrupt: not packaged data", name));
+  return BuildVerified(bytes, name, underRect);
+}
+
+std::shared_ptr<Object> Templates::BuildVerified(std::string_view bytes, const std::string& name,
+                                                 bool underRect) {
   const std::string source = fmt::format("template \"{}\"", name);
-  if (!FlexNode::Verify(bytes)) throw TemplateError(source + " is corrupt: not packaged data");
   auto root = FlexNode::Root(bytes);
   if (!root.IsMap() || root.AsMap()["format"].AsString().str() != "zintra-template")
     throw TemplateError(source + " is corrupt: not a packaged template");
@@ -68,7 +78,7 @@ std::shared_ptr<Object> Templates::BuildFrom(std::string_view bytes, const std::
 }
 
 std::shared_ptr<Object> Templates::Build(std::string_view address, bool underRect) {
-  return BuildFrom(Load(address), std::string(address), underRect);
+  return BuildVerified(Load(address), std::string(address), underRect);
 }
 
 Object& Templates::Instantiate(std::string_view address, Object& parent, const Injector& inject,

@@ -40,7 +40,9 @@ class Templates {
                                            bool underRect = false);
 
  private:
-  const std::string& Load(std::string_view address);
+  const std::string& Load(std::string_view address);  // verified once, when first read
+  static std::shared_ptr<Object> BuildVerified(std::string_view bytes, const std::string& name,
+                                               bool underRect);
 
   std::filesystem::path _dir;
   std::unordered_map<std::string, std::string> _loaded;
