@@ -6,7 +6,7 @@
 #include <chrono>
 #include <random>
 
-#include "allocation_counter.h"
+#include "alloc/allocation_counter.h"
 #include "engine/render/renderer.h"
 #include "shared_renderer.h"
 
@@ -76,14 +76,14 @@ void BM_DrawScreen(benchmark::State& state) {
   for (int i = 0; i < 5; ++i) frame();  // buffers reach their size
   std::vector<double> times;
   times.reserve(100000);
-  const std::uint64_t before = bench::Allocations();
+  const std::uint64_t before = zintra::AllocationCount();
   for (auto _ : state) {
     auto start = std::chrono::steady_clock::now();
     frame();
     times.push_back(
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
   }
-  const double allocations = static_cast<double>(bench::Allocations() - before);
+  const double allocations = static_cast<double>(zintra::AllocationCount() - before);
   std::nth_element(times.begin(), times.begin() + times.size() / 2, times.end());
   state.counters["median_ms"] = times[times.size() / 2];
   state.counters["draw_calls"] = renderer.Stats().drawCalls;

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <chrono>
 
-#include "allocation_counter.h"
+#include "alloc/allocation_counter.h"
 #include "engine/scene/loop.h"
 #include "engine/scene/object.h"
 #include "engine/scene/rect_transform.h"
@@ -87,14 +87,14 @@ void BM_DrawTexts(benchmark::State& state) {
   for (int i = 0; i < 5; ++i) frame();  // glyphs rendered, buffers at their size
   std::vector<double> times;
   times.reserve(100000);
-  const std::uint64_t before = bench::Allocations();
+  const std::uint64_t before = zintra::AllocationCount();
   for (auto _ : state) {
     auto start = std::chrono::steady_clock::now();
     frame();
     times.push_back(
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
   }
-  const double allocations = static_cast<double>(bench::Allocations() - before);
+  const double allocations = static_cast<double>(zintra::AllocationCount() - before);
   std::nth_element(times.begin(), times.begin() + static_cast<std::ptrdiff_t>(times.size() / 2), times.end());
   state.counters["median_ms"] = times[times.size() / 2];
   state.counters["draw_calls"] = renderer.Stats().drawCalls;

@@ -9,7 +9,7 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
-#include "drive/allocation_counter.h"
+#include "alloc/allocation_counter.h"
 #include "drive/command.h"
 #include "engine/core/log.h"
 

@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "../../../bench/allocation_counter.h"
+#include "alloc/allocation_counter.h"
 #include "../log_capture.h"
 #include "engine/scene/rect_transform.h"
 #include "engine/tasks/task_source.h"
@@ -205,9 +205,9 @@ TEST_F(TweenFixture, RunningTweensAllocateNothingInSteadyFrames) {
     Tweens::Fade(b->GetObject().Add<Tinted>(), 0, 10);
   }
   Run(0.1);
-  auto before = bench::Allocations();
+  auto before = zintra::AllocationCount();
   Run(1);
-  EXPECT_EQ(bench::Allocations() - before, 0u);
+  EXPECT_EQ(zintra::AllocationCount() - before, 0u);
 }
 
 }  // namespace

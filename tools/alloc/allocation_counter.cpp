@@ -1,6 +1,7 @@
-#include "allocation_counter.h"
+#include "alloc/allocation_counter.h"
 
 #include <atomic>
+#include <cstddef>
 #include <cstdlib>
 #include <new>
 
@@ -16,11 +17,11 @@ void* Allocate(std::size_t size, std::size_t align) {
 }
 }  // namespace
 
-namespace bench {
-std::uint64_t Allocations() {
+namespace zintra {
+std::uint64_t AllocationCount() {
   return count.load(std::memory_order_relaxed);
 }
-}  // namespace bench
+}  // namespace zintra
 
 void* operator new(std::size_t size) {
   return Allocate(size, 0);
