@@ -202,6 +202,8 @@ void CheckLayout(Context& context, const fs::path& file, const std::string& text
 class AudioStage final : public Stage {
  public:
   std::string_view Name() const override { return "audio"; }
+  // Before the templates, which check the clip addresses they name against what is written here.
+  int Order() const override { return 50; }
 
   void Run(Context& context) override {
     const fs::path root = context.content / "audio";
