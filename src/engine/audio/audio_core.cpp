@@ -88,14 +88,7 @@ bool AudioCore::Connected() {
 }
 
 void AudioCore::Emit(AudioEvent event) {
-  auto copy = listeners;
-  for (auto& [id, listener] : copy) {
-    try {
-      listener(event);
-    } catch (...) {
-      LogException("audio event listener", std::current_exception());
-    }
-  }
+  events.Emit(event);
 }
 
 void AudioCore::ApplyAllGains() {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/audio/audio_group.h"
+#include "engine/core/signal.h"
 
 namespace eng {
 class AudioSource;
@@ -44,8 +45,7 @@ class AudioCore {
   std::uint64_t startSerial = 0;
   std::vector<std::string> effectsStarted;
   std::function<void(std::span<const float>)> capture;
-  std::map<int, std::function<void(AudioEvent)>> listeners;
-  int nextListener = 1;
+  Signal<AudioEvent> events;
 
   // The loudest sample of each 10 ms block of the last second.
   static constexpr int kBlock = 480, kBlocks = 100;

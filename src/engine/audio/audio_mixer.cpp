@@ -159,13 +159,8 @@ void AudioMixer::NotifyOutputDeviceChanged() {
   _core->Emit(AudioEvent::OutputDeviceChanged);
 }
 
-int AudioMixer::Subscribe(std::function<void(AudioEvent)> listener) {
-  _core->listeners.emplace(_core->nextListener, std::move(listener));
-  return _core->nextListener++;
-}
-
-void AudioMixer::Unsubscribe(int id) {
-  _core->listeners.erase(id);
+Scope AudioMixer::Subscribe(std::function<void(AudioEvent)> listener) {
+  return _core->events.Connect(std::move(listener));
 }
 
 void AudioMixer::Update(double unscaledSeconds) {

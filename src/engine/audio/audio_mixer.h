@@ -14,6 +14,7 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_group.h"
 #include "engine/audio/audio_source.h"
+#include "engine/core/scope.h"
 
 namespace eng {
 
@@ -60,8 +61,8 @@ class AudioMixer {
   // The window layer reports focus; a lost or changed output device is also found here.
   void NotifyFocus(bool gained);
   void NotifyOutputDeviceChanged();
-  int Subscribe(std::function<void(AudioEvent)> listener);
-  void Unsubscribe(int id);
+  // Heard until the scope ends.
+  [[nodiscard]] Scope Subscribe(std::function<void(AudioEvent)> listener);
 
   // Every frame, with the unscaled time in seconds.
   void Update(double unscaledSeconds);

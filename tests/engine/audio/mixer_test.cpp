@@ -187,11 +187,11 @@ TEST(AudioMixer, TheLayoutGivesGroupsInOrderAndRefusesWhatItCannotRead) {
 TEST(AudioMixer, FocusAndDeviceChangesReachSubscribersUntilTheyLeave) {
   AudioRig rig;
   std::vector<AudioEvent> seen;
-  int id = rig.mixer.Subscribe([&](AudioEvent e) { seen.push_back(e); });
+  auto heard = rig.mixer.Subscribe([&](AudioEvent e) { seen.push_back(e); });
   rig.mixer.NotifyFocus(false);
   rig.mixer.NotifyFocus(true);
   rig.mixer.NotifyOutputDeviceChanged();
-  rig.mixer.Unsubscribe(id);
+  heard.Release();
   rig.mixer.NotifyFocus(true);
   EXPECT_EQ(seen, (std::vector<AudioEvent>{AudioEvent::FocusLost, AudioEvent::FocusGained,
                                            AudioEvent::OutputDeviceChanged}));
