@@ -1,0 +1,154 @@
+#include "engine/tween/tween_profile.h"
+
+#include <cmath>
+#include <stdexcept>
+#include <string>
+
+#include "engine/scene/object.h"
+#include "engine/scene/rect_transform.h"
+#include "engine/tween/tweens.h"
+
+namespace eng {
+namespace {
+
+const RegisterEnum<TweenAnimType> animTypes({
+    {"LocalRotateZ", TweenAnimType::LocalRotateZ},
+    {"LocalScale", TweenAnimType::LocalScale},
+    {"Fade", TweenAnimType::Fade},
+    {"LocalMoveX", TweenAnimType::LocalMoveX},
+    {"LocalMoveY", TweenAnimType::LocalMoveY},
+    {"LocalMoveXY", TweenAnimType::LocalMoveXY},
+    {"LocalScaleXY", TweenAnimType::LocalScaleXY},
+    {"LocalScaleX", TweenAnimType::LocalScaleX},
+    {"LocalScaleY", TweenAnimType::LocalScaleY},
+    {"AnchorX", TweenAnimType::AnchorX},
+    {"AnchorY", TweenAnimType::AnchorY},
+    {"PunchRotationZ", TweenAnimType::PunchRotationZ},
+});
+const RegisterEnum<LoopType> loopTypes({{"Restart", LoopType::Restart},
+                                        {"Yoyo", LoopType::Yoyo},
+                                        {"Incremental", LoopType::Incremental}});
+
+RectTransform& RectOf(Component& target) {
+  auto* rect = dynamic_cast<RectTransform*>(&target.GetTransform());
+  if (!rect)
+    throw std::invalid_argument("an anchor tween needs a UI rectangle: " + target.GetObject().Path());
+  return *rect;
+}
+
+// A map of named members, each read by its own field type; an unknown name is a fault.
+struct Member {
+  const char* name;
+  const FieldType* type;
+  std::size_t offset;
+};
+template <typename S>
+void ReadMembers(const Node& node, S& out, const std::vector<Member>& members, ReadContext& c) {
+  if (node.GetKind() != Node::Kind::Map) return c.Fail(node, "expected a map of fields");
+  for (auto& key : node.Keys()) {
+    const Member* m = nullptr;
+    for (auto& candidate : members)
+      if (key == candidate.name) m = &candidate;
+    auto value = node.Get(key);
+    if (!m) {
+      c.Fail(*value, "unknown field \"" + key + "\"");
+      continue;
+    }
+    m->type->read(*value, reinterpret_cast<char*>(&out) + m->offset, c);
+  }
+}
+
+#define ENG_MEMBER(S, m)                                    \
+  Member {                                                  \
+    #m, &FieldTraits<decltype(S::m)>::Get(), offsetof(S, m) \
+  }
+
+}  // namespace
+
+Tween TweenProfile::CreateTween(Component& target) const {
+  Transform& t = target.GetTransform();
+  Tween tween;
+  switch (animType) {
+    case TweenAnimType::LocalRotateZ:
+      tween = Tweens::RotateZ(t, float0, duration);
+      break;
+    case TweenAnimType::LocalScale:
+      tween = Tweens::Scale(t, float0, duration);
+      break;
+    case TweenAnimType::Fade:
+      tween = Tweens::Fade(target, float0, duration);
+      break;
+    case TweenAnimType::LocalMoveX:
+      tween = Tweens::MoveLocalX(t, float0, duration);
+      break;
+    case TweenAnimType::LocalMoveY:
+      tween = Tweens::MoveLocalY(t, float0, duration);
+      break;
+    case TweenAnimType::LocalMoveXY:
+      tween = Tweens::MoveLocalXY(t, {float0, float1}, duration);
+      break;
+    case TweenAnimType::LocalScaleXY:
+      tween = Tweens::Scale(t, {float0, float1, 1}, duration);
+      break;
+    case TweenAnimType::LocalScaleX:
+      tween = Tweens::ScaleX(t, float0, duration);
+      break;
+    case TweenAnimType::LocalScaleY:
+      tween = Tweens::ScaleY(t, float0, duration);
+      break;
+    case TweenAnimType::AnchorX:
+      tween = Tweens::AnchorPosX(RectOf(target), float0, duration);
+      break;
+    case TweenAnimType::AnchorY:
+      tween = Tweens::AnchorPosY(RectOf(target), float0, duration);
+      break;
+    case TweenAnimType::PunchRotationZ:
+      // The vibrato rounds half to even, as the profile's float is authored.
+      tween = Tweens::PunchRotationZ(t, float0, duration, static_cast<int>(std::nearbyint(float1)), float2);
+      break;
+    default:
+      throw std::out_of_range("tween profile animType " + std::to_string(static_cast<int>(animType)));
+  }
+  tween.SetEase(ease, easeFactor);
+  if (loops > 1) tween.SetLoops(loops, loopType);
+  if (from)
+    tween.From(relative);
+  else if (relative)
+    tween.SetRelative();
+  return tween;
+}
+
+const FieldType& FieldTraits<TweenProfile>::Get() {
+  static const std::vector<Member> members = {
+      ENG_MEMBER(TweenProfile, animType), ENG_MEMBER(TweenProfile, duration),
+      ENG_MEMBER(TweenProfile, ease),     ENG_MEMBER(TweenProfile, easeFactor),
+      ENG_MEMBER(TweenProfile, loops),    ENG_MEMBER(TweenProfile, loopType),
+      ENG_MEMBER(TweenProfile, relative), ENG_MEMBER(TweenProfile, from),
+      ENG_MEMBER(TweenProfile, float0),   ENG_MEMBER(TweenProfile, float1),
+      ENG_MEMBER(TweenProfile, float2),
+  };
+  static const FieldType type{"TweenProfile",
+                              [](const Node& node, void* f, ReadContext& c) {
+                                ReadMembers(node, *static_cast<TweenProfile*>(f), members, c);
+                              },
+                              [](const void* from, void* to, const CopyContext&) {
+                                *static_cast<TweenProfile*>(to) = *static_cast<const TweenProfile*>(from);
+                              }};
+  return type;
+}
+
+const FieldType& FieldTraits<TweenSequenceEntry>::Get() {
+  static const std::vector<Member> members = {ENG_MEMBER(TweenSequenceEntry, profile),
+                                              ENG_MEMBER(TweenSequenceEntry, start)};
+  static const FieldType type{"TweenSequenceEntry",
+                              [](const Node& node, void* f, ReadContext& c) {
+                                ReadMembers(node, *static_cast<TweenSequenceEntry*>(f), members, c);
+                              },
+                              [](const void* from, void* to, const CopyContext&) {
+                                *static_cast<TweenSequenceEntry*>(to) =
+                                    *static_cast<const TweenSequenceEntry*>(from);
+                              }};
+  return type;
+}
+
+}  // namespace eng
