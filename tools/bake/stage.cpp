@@ -44,6 +44,12 @@ std::set<std::string> Context::Addresses() const {
     for (++it; it != file.end(); ++it) inKind /= *it;
     if (!inKind.empty()) known.insert(inKind.replace_extension().generic_string());
   }
+  known.merge(Sprites());
+  return known;
+}
+
+std::set<std::string> Context::Sprites() const {
+  std::set<std::string> known;
   // The atlas table lists a sprite a line: "sprite ADDRESS page x y ...".
   if (std::ifstream table(out / "aa" / "atlas" / "sprites.txt"); table)
     for (std::string line; std::getline(table, line);) {

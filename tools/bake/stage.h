@@ -40,6 +40,8 @@ class Context {
   // its path there without the extension (aa/audio/music/title.ogg is music/title), and every sprite
   // of the atlas table. When no stage wrote anything (a bake of one stage), what build/data holds.
   std::set<std::string> Addresses() const;
+  // The sprites of the atlas table alone.
+  std::set<std::string> Sprites() const;
 
  private:
   std::vector<Fault> _faults;

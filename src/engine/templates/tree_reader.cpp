@@ -33,9 +33,10 @@ std::shared_ptr<Object> TreeReader::ReadObject(const Node& node, Object* parent,
   }
   for (auto& key : node.Keys())
     if (std::find(std::begin(kObjectKeys), std::end(kObjectKeys), key) == std::end(kObjectKeys))
-      Fail(*node.Get(key), fmt::format("unknown key \"{}\" of an object (known: name, active, layer, rect, "
-                                       "transform, components, children)",
-                                       key));
+      Fail(node.Get(key) ? *node.Get(key) : node,
+           fmt::format("unknown key \"{}\" of an object (known: name, active, layer, rect, transform, "
+                       "components, children)",
+                       key));
 
   std::string name = "?";
   auto nameNode = node.Get("name");
@@ -108,6 +109,11 @@ void TreeReader::ReadFields(const Node& node, const TypeDesc& type, Entity& targ
   for (auto& key : node.Keys()) {
     if (key == skip) continue;
     auto value = node.Get(key);
+    // Damaged packaged data may list a key that cannot be looked up.
+    if (!value) {
+      Fail(node, fmt::format("the key \"{}\" is listed but cannot be read", key));
+      continue;
+    }
     const FieldDesc* field = type.FindField(key);
     if (!field) {
       Fail(*value,
@@ -115,6 +121,7 @@ void TreeReader::ReadFields(const Node& node, const TypeDesc& type, Entity& targ
       continue;
     }
     field->type->read(*value, field->address(&target), *this);
+    if (field->changed) field->changed(&target);  // as when animation or copying writes it
     if (auto kind = field->flags & AssetAddress ? "asset address"
                     : field->flags & TextKey    ? "text key"
                                                 : nullptr) {

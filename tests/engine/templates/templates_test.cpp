@@ -18,9 +18,14 @@ namespace {
 class Pointer final : public Component {
  public:
   static void Describe(TypeBuilder<Pointer>& t) {
-    t.Base<Component>().Field<&Pointer::at>("at").Field<&Pointer::label>("label").Field<&Pointer::count>(
-        "count");
+    t.Base<Component>()
+        .Field<&Pointer::at>("at")
+        .Field<&Pointer::label>("label")
+        .Field<&Pointer::count>("count")
+        .OnChange<&Pointer::Changed>();
   }
+  void Changed() { ++changes; }
+  int changes = 0;
   Ref<Object> at;
   std::string label;
   int count = 0;
@@ -96,6 +101,47 @@ TEST(Templates, AMissingOrDamagedTemplateIsAnErrorNamingItsAddress) {
   }
   EXPECT_FALSE(templates.Has("../escape"));
   EXPECT_TRUE(parent.Children().empty()) << "nothing half-built is left behind";
+}
+
+// Damage that slips past the buffer check (a changed number, a renamed key) must still end in an
+// error, so every byte of a small template is changed in turn.
+TEST(Templates, NoSingleDamagedByteCrashesTheLoader) {
+  flexbuffers::Builder b;
+  b.Map([&] {
+    b.String("format", "zintra-template");
+    b.Int("version", 1);
+    b.Map("root", [&] {
+      b.String("name", "Card");
+      b.Vector("components", [&] {
+        b.Map([&] {
+          b.String("type", "Pointer");
+          b.String("at", "Face");
+          b.Int("count", 3);
+        });
+      });
+      b.Vector("children", [&] { b.Map([&] { b.String("name", "Face"); }); });
+    });
+  });
+  b.Finish();
+  const std::string good(b.GetBuffer().begin(), b.GetBuffer().end());
+  auto card = Templates::BuildFrom(good, "card");
+  ASSERT_EQ(card->Get<Pointer>()->count, 3);
+  EXPECT_EQ(card->Get<Pointer>()->changes, 1) << "a field's follow-up runs when the loader writes it";
+  EXPECT_EQ(card->Get<Pointer>()->at.Get(), card->Find("Face"));
+  int refused = 0;
+  for (std::size_t i = 0; i < good.size(); ++i)
+    for (unsigned char flip : {0x01, 0x80, 0xFF}) {
+      std::string bad = good;
+      bad[i] = static_cast<char>(bad[i] ^ flip);
+      try {
+        Templates::BuildFrom(bad, "card");
+      } catch (const TemplateError&) {
+        ++refused;
+      } catch (const MissingAssetError&) {
+        ++refused;
+      }
+    }
+  EXPECT_GT(refused, 0);
 }
 
 TEST(Templates, ACopyOfALiveTreePointsInsideItselfAndKeepsItsLocalPlacement) {

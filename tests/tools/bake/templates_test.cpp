@@ -5,6 +5,7 @@
 
 #include "bake/stage.h"
 #include "bake/templates/template_compiler.h"
+#include "engine/render/sprite_field.h"
 #include "engine/scene/loop.h"
 #include "engine/scene/rect_transform.h"
 #include "engine/scene/scene.h"
@@ -33,6 +34,7 @@ class Gadget final : public eng::Component {
         .Field<&Gadget::size>("size")
         .Field<&Gadget::label>("label", eng::TextKey)
         .Field<&Gadget::sprite>("sprite", eng::AssetAddress)
+        .Field<&Gadget::picture>("picture")
         .Inject<&Gadget::service>("service");
   }
   void Awake() override { serviceAtAwake = service ? service->id : -1; }
@@ -43,6 +45,7 @@ class Gadget final : public eng::Component {
   int count = 0;
   float size = 0;
   std::string label, sprite;
+  eng::SpritePtr picture;
   std::shared_ptr<Service> service;
   int serviceAtAwake = 0;
 };
@@ -75,7 +78,7 @@ struct Faults {
 
 // Known names of the fixtures: "greeting" is the one text key, "ui/panel" the one sprite.
 bool KnownName(std::string_view kind, const std::string& name) {
-  return kind == "text key" ? name == "greeting" : name == "ui/panel" || name == "common/button";
+  return kind == "text key" ? name == "greeting" : name == "ui/panel";
 }
 
 TEST(Templates, TheTitleButtonBakesAndWakesUnderAParent) {
@@ -173,6 +176,9 @@ TEST(Templates, TheBakeRefusesBrokenTemplatesNamingFileAndLine) {
       {"unknown component",
        {{"t.yaml", "components:\n  - type: Gizmo\n"}},
        "t.yaml:2: unknown component type \"Gizmo\""},
+      {"unknown key of an object",
+       {{"t.yaml", "name: T\ncolour: red\n"}},
+       "t.yaml:2: unknown key \"colour\" of an object"},
       {"unknown field", {{"t.yaml", ok + "    colour: 3\n"}}, "t.yaml:5: unknown field \"colour\" of Gadget"},
       {"wrong field type", {{"t.yaml", ok + "    count: many\n"}}, "t.yaml:5: expected a number"},
       {"unknown enumerator",
@@ -184,6 +190,9 @@ TEST(Templates, TheBakeRefusesBrokenTemplatesNamingFileAndLine) {
       {"unknown asset",
        {{"t.yaml", ok + "    sprite: ui/nothing\n"}},
        "t.yaml:5: unknown asset address \"ui/nothing\""},
+      {"unknown sprite",
+       {{"t.yaml", ok + "    picture: ui/nothing\n"}},
+       "t.yaml:5: unknown sprite \"ui/nothing\""},
       {"required reference left out",
        {{"t.yaml", "components:\n  - type: Gadget\n    count: 1\n"}},
        "t.yaml:2: the required field \"target\" of Gadget is empty"},

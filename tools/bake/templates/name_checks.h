@@ -1,7 +1,8 @@
 // Names that authored data uses and other stages know: asset addresses (what the asset stages wrote)
 // and text keys (the language pack's). A stage that knows a kind registers the names it knows here; a
-// kind nobody registers is not checked. The templates stage registers "asset address"; the stage that
-// bakes the texts is to register "text key":
+// kind nobody registers is not checked. The templates stage registers "asset address" (fields marked
+// eng::AssetAddress) and "sprite" (sprite fields); the stage that bakes the texts is to register
+// "text key" (fields marked eng::TextKey):
 //
 //   const bake::RegisterNameCheck keys("text key", [](const bake::Context& c) { return KeysOf(c); });
 #pragma once

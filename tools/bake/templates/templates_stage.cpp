@@ -32,6 +32,8 @@ KnownNames AssetAddresses(const Context& context) {
 }
 
 const RegisterNameCheck assetAddresses("asset address", &AssetAddresses);
+// Sprite fields name only sprites of the atlas.
+const RegisterNameCheck sprites("sprite", [](const Context& context) { return context.Sprites(); });
 
 // What the type descriptions say, so that a changed component refuses or rebakes the templates.
 std::string DescribeTypes() {
