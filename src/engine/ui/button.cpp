@@ -17,7 +17,7 @@ bool Button::IsInteractable() const {
 
 void Button::SetInteractable(bool interactable) {
   _interactable = interactable;
-  if (!interactable) SetPressed(false);
+  if (!interactable) _eligible = false;
 }
 
 void Button::Click() {
@@ -31,7 +31,9 @@ void Button::SetPressed(bool pressed) {
 }
 
 void Button::OnPointerDown(PointerEventData& data) {
-  if (data.button == PointerButton::Left && IsInteractable()) SetPressed(true);
+  if (_pressed) return;  // a second press before the release
+  _eligible = data.button == PointerButton::Left && IsInteractable();
+  if (_eligible) SetPressed(true);
 }
 
 void Button::OnPointerUp(PointerEventData& data) {
@@ -39,10 +41,17 @@ void Button::OnPointerUp(PointerEventData& data) {
 }
 
 void Button::OnPointerClick(PointerEventData& data) {
-  if (data.button == PointerButton::Left) Click();
+  if (data.button != PointerButton::Left || !_eligible) return;
+  _eligible = false;
+  Click();
+}
+
+void Button::OnEnable() {
+  _eligible = false;
 }
 
 void Button::OnDisable() {
+  _eligible = false;
   SetPressed(false);
 }
 

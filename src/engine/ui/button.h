@@ -1,6 +1,7 @@
 // A pressable element: the primary button's press sinks it (Pressed() until the finger lifts or the
 // touch is taken away), a click raises `clicked`. It is usable while `interactable` is set and the
-// canvas groups above it allow interaction. How a press looks is for the components that listen.
+// canvas groups above it allow interaction; switched off during a press, it still rises when the
+// finger lifts, but that press no longer clicks. How a press looks is for the components that listen.
 #pragma once
 #include "engine/core/signal.h"
 #include "engine/ui/event_handlers.h"
@@ -28,12 +29,14 @@ class Button : public Component,
   void OnPointerClick(PointerEventData& data) override;
 
  protected:
+  void OnEnable() override;
   void OnDisable() override;
 
  private:
   void SetPressed(bool pressed);
   bool _interactable = true;
   bool _pressed = false;
+  bool _eligible = false;  // the press in progress may still end in a click
 };
 
 }  // namespace eng

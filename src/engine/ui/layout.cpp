@@ -6,6 +6,7 @@
 #include "engine/scene/loop.h"
 #include "engine/scene/object.h"
 #include "engine/scene/rect_transform.h"
+#include "engine/text/text.h"
 #include "engine/ui/tree_query.h"
 
 namespace eng {
@@ -14,6 +15,7 @@ const RegisterType<LayoutIgnore> registered;
 
 struct State {
   std::vector<Ref<RectTransform>> marked, rebuilding;
+  std::vector<Component*> tracked;
   bool inPass = false;
 };
 State& Marks() {
@@ -69,8 +71,16 @@ bool Layout::Rebuilding() {
   return Marks().inPass;
 }
 
+void Layout::Track(Component& controller, bool live) {
+  auto& tracked = Marks().tracked;
+  std::erase(tracked, &controller);
+  if (live) tracked.push_back(&controller);
+}
+
 void Layout::RebuildMarked() {
   State& s = Marks();
+  for (std::size_t i = 0; i < s.tracked.size(); ++i)
+    if (auto* rect = dynamic_cast<RectTransform*>(&s.tracked[i]->GetTransform())) MarkForRebuild(*rect);
   if (s.marked.empty()) return;
   std::swap(s.marked, s.rebuilding);
   s.inPass = true;
@@ -87,9 +97,13 @@ void Layout::RebuildMarked() {
   s.inPass = false;
 }
 
+bool Layout::TakesPart(const Object& o) {
+  return o.ActiveInHierarchy() && dynamic_cast<const RectTransform*>(&o.GetTransform()) &&
+         !LiveOn<LayoutIgnore>(o);
+}
+
 const ILayoutElement* Layout::ElementOf(const Object& o) {
-  if (!o.ActiveInHierarchy() || !dynamic_cast<const RectTransform*>(&o.GetTransform())) return nullptr;
-  if (LiveOn<LayoutIgnore>(o)) return nullptr;
+  if (!TakesPart(o)) return nullptr;
   const ILayoutElement* best = nullptr;
   int bestPriority = -1;
   for (auto& c : o.Components()) {
@@ -101,6 +115,24 @@ const ILayoutElement* Layout::ElementOf(const Object& o) {
     }
   }
   return best;
+}
+
+LayoutSizes Layout::SizesOf(const Object& o, int axis) {
+  LayoutSizes out;
+  if (!TakesPart(o)) return out;
+  const ILayoutElement* e = ElementOf(o);
+  Text* text = LiveOn<Text>(o);
+  if (text && (!e || e->LayoutPriority() <= 0)) {
+    float width = axis == 0 ? 0 : static_cast<const RectTransform&>(o.GetTransform()).Size().x;
+    glm::vec2 size = text->PreferredSize(width);
+    out.preferred = axis == 0 ? size.x : size.y;
+    return out;
+  }
+  if (!e) return out;
+  out.min = std::max(0.0f, axis == 0 ? e->MinWidth() : e->MinHeight());
+  out.preferred = std::max(out.min, axis == 0 ? e->PreferredWidth() : e->PreferredHeight());
+  out.flexible = std::max(0.0f, axis == 0 ? e->FlexibleWidth() : e->FlexibleHeight());
+  return out;
 }
 
 float Layout::PreferredSize(const Object& o, int axis) {

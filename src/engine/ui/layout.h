@@ -42,6 +42,12 @@ class LayoutIgnore final : public Component {
   static void Describe(TypeBuilder<LayoutIgnore>& t);
 };
 
+// What an object asks of a layout along one axis: at least min, ideally preferred (never below min),
+// and its share of what is left over (0: none).
+struct LayoutSizes {
+  float min = 0, preferred = 0, flexible = 0;
+};
+
 struct Layout {
   // Asks for the layout around `rect` to be rebuilt in this frame's layout pass (from the highest
   // ancestor that is a layout group). Marks made during that pass wait for the next frame's.
@@ -54,6 +60,15 @@ struct Layout {
   // a UI object, ignored, or without a live element).
   static const ILayoutElement* ElementOf(const Object& object);
   static float PreferredSize(const Object& object, int axis);  // -1 when none
+  // The sizes an object takes part with. A text with no element of higher priority speaks for itself:
+  // its unwrapped width, and its height wrapped to its current width.
+  static LayoutSizes SizesOf(const Object& object, int axis);
+  // Whether the object takes part in its parent's layout at all.
+  static bool TakesPart(const Object& object);
+
+  // Controllers that lay out whenever anything under them may have changed (children coming and
+  // going, texts changing) mark themselves in every layout pass while they are live.
+  static void Track(Component& controller, bool live);
 };
 
 }  // namespace eng

@@ -10,6 +10,8 @@
 #include "engine/text/text_system.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/layout_element.h"
+#include "engine/ui/layout_groups.h"
 #include "engine/ui/mask.h"
 #include "engine/ui/sprite_image.h"
 #include "ui_fixture.h"
@@ -103,7 +105,25 @@ TEST_F(DrawTest, AScreenOfPicturesAndTextsDrawsInTreeOrderWithGroupsAndMasksInFe
   Label(Box("Under", root, {0, -880}, {900, 100}), "under a coin", 60, "#5B4636");
   Picture(Box("Cover", root, {0, -880}, {128, 128}), "ui/coin_paw");
 
+  // A row of a coin and a label fitted to its words, low on the screen.
+  Object& row = Box("Row", root, {300, -880}, {10, 100});
+  auto& line = row.Add<HorizontalLayoutGroup>();
+  line.spacing = 10;
+  line.controlWidth = true;
+  line.childAlignment = {0, 0.5f};
+  row.Add<ContentSizeFitter>().horizontalFit = FitMode::PreferredSize;
+  Object& small = Box("Coin", row, {0, 0}, {64, 64});
+  Picture(small, "ui/coin_paw");
+  small.Add<LayoutElement>().preferredWidth = 64;
+  Object& amount = Box("Amount", row, {0, 0}, {10, 80});
+  Text& amountText = Label(amount, "1,250", 60, "#5B4636");
+
   loop.Frame(1.0 / 60);
+  float words = amountText.PreferredSize().x;
+  EXPECT_GT(words, 100);
+  EXPECT_EQ(static_cast<RectTransform&>(amount.GetTransform()).Size().x, words);
+  EXPECT_EQ(static_cast<RectTransform&>(row.GetTransform()).Size().x, 64 + 10 + words);
+  EXPECT_FALSE(amountText.Overflows());
   Image shot = renderer.ReadScreen();
   auto dir = eng::testing::FreshTempDir("ui_draw");
   std::filesystem::create_directories(dir);

@@ -106,6 +106,16 @@ TEST_F(EventsTest, LiftingElsewhereOrLosingTheInputOrInteractionGivesNoClick) {
   EXPECT_THAT(journal, ElementsAre("sink", "rise"));
 
   journal.clear();
+  input.Down(centre);
+  Frame();
+  button.SetInteractable(false);  // during the press: it stays down, and this press cannot click
+  EXPECT_TRUE(button.Pressed());
+  button.SetInteractable(true);
+  input.Up(centre);
+  Frame();
+  EXPECT_THAT(journal, ElementsAre("sink", "rise"));
+
+  journal.clear();
   list.Add<CanvasGroup>().interactable = false;
   Tap(centre);
   EXPECT_TRUE(journal.empty()) << "a group that is not interactable neither sinks nor clicks it";
