@@ -184,12 +184,16 @@ std::string Fit(IconPacks& packs, const std::string& icon, int size) {
     for (std::size_t i = 1; i < palette.size(); ++i) carves.push_back({palette[i]});
     for (std::size_t i = 1; i < palette.size(); ++i)
       for (std::size_t j = i + 1; j < palette.size(); ++j) carves.push_back({palette[i], palette[j]});
-    for (int variant = 0; variant < 2 * static_cast<int>(carves.size()); ++variant) {
-      const auto& carve = carves[variant / 2];
-      bool seams = variant % 2;
+    // Each carving is tried plain, with seams between colours, and a one-colour silhouette at the
+    // largest size, where it has too few runs, also as an outline.
+    for (int variant = 0; variant < 3 * static_cast<int>(carves.size()); ++variant) {
+      const auto& carve = carves[variant / 3];
+      bool seams = variant % 3 == 1, outline = variant % 3 == 2;
       if (seams && palette.size() < 2) continue;
+      if (outline && (size < 15 || palette.size() > 1)) continue;
       Option o;
       o.choices.seams = seams;
+      o.choices.outline = outline;
       o.choices.size = size;
       o.choices.icon = icon;
       o.choices.threshold = t;
@@ -207,7 +211,7 @@ std::string Fit(IconPacks& packs, const std::string& icon, int size) {
       o.score = 12 * std::max(0.0, target - o.runs) + 2 * std::max(0.0, o.runs - target - 0.8) +
                 8 * (1 - o.component) + 3 * std::abs(o.fill - 0.55) +
                 Noise(o.picture) * (size == 15 ? 1.2 : 2.0) + 0.4 * static_cast<double>(carve.size()) +
-                (t == 0.5f ? 0 : 0.3) + (seams ? 0.6 : 0);
+                (t == 0.5f ? 0 : 0.3) + (seams ? 0.6 : 0) + (outline ? 2.5 : 0);
       options.push_back(std::move(o));
     }
   }
@@ -230,6 +234,7 @@ std::string Fit(IconPacks& packs, const std::string& icon, int size) {
     Picture pic = BuildPicture(fin, samples, error);
     nlohmann::json r = {{"icon", icon}, {"size", size}, {"ok", true}, {"threshold", o.choices.threshold}};
     r["seams"] = o.choices.seams;
+    r["outline"] = o.choices.outline;
     auto hex = [](const std::vector<Rgba>& v) {
       auto a = nlohmann::json::array();
       for (auto c : v) a.push_back(ToHex(c));

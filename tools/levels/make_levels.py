@@ -26,7 +26,8 @@ import yaml
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 PACKS = os.path.join(ROOT, "node_modules")
 EMOJI_PACKS = ["fluent-emoji-flat", "noto", "twemoji", "emojione", "noto-v1", "fxemoji"]
-MIN_RUNS = {5: 1.0, 10: 1.3, 15: 1.6}
+# The fewest clue runs a lane a picture may have, by size; --min-runs overrides (15=1.8).
+MIN_RUNS = {"normal": {5: 1.0, 10: 1.3, 15: 1.7}, "hard": {5: 1.0, 10: 1.3, 15: 1.6}}
 THEME_COLOURS = ["#F4846F", "#6CC5A1", "#E0A23A", "#5B8DB8", "#B07A4F", "#9A78C0", "#D9667A", "#4FA3A5"]
 
 
@@ -76,7 +77,7 @@ def sizes_for(difficulty, index, count):
             return [10] * 12
         if index < 80:
             return [10] * 6 + [15] * 6
-        return [10] * 3 + [15] * 9
+        return [10] * 4 + [15] * 8
     if index < 20:
         return [10] * 2 + [15] * 6
     return [15] * count
@@ -159,10 +160,10 @@ def fit(requests):
     return results
 
 
-def acceptable(r, size, relax=0.0):
+def acceptable(r, size, floor, relax=0.0):
     if not r or not r.get("ok"):
         return False
-    if r["runs"] < MIN_RUNS[size] - relax or r["component"] < 0.6:
+    if r["runs"] < floor[size] - relax or r["component"] < 0.6:
         return False
     return True
 
@@ -236,6 +237,8 @@ def write_theme(path, theme, member, difficulty, index, levels):
             lines.append(f"    carve: {json.dumps(r['carve'])}")
         if r.get("seams"):
             lines.append("    seams: true")
+        if r.get("outline"):
+            lines.append("    outline: true")
         if lv.get("change"):
             lines.append(f"    change: {json.dumps(lv['change'])}")
         if lv.get("cross"):
@@ -250,7 +253,7 @@ def main():
     ap.add_argument("--plan", required=True)
     ap.add_argument("--only", default="")
     ap.add_argument("--keys", default=os.path.join(ROOT, "tools/levels/themes.json"), help="theme keys and orders")
-    ap.add_argument("--max-cross-share", type=float, default=0.12)
+    ap.add_argument("--min-runs", default="", help="SIZE=RUNS,... the fewest runs a lane a level may have")
     args = ap.parse_args()
     meta = load_json(args.keys)
     names_by_key = {int(k): v for k, v in meta["names"].items()}
@@ -267,6 +270,10 @@ def main():
         member = names_by_key[key]
         difficulty, index = order[key]
         count = 12 if difficulty == "normal" else 8
+        floor = dict(MIN_RUNS[difficulty])
+        for pair in filter(None, args.min_runs.split(",")):
+            size, runs = pair.split("=")
+            floor[int(size)] = float(runs)
         path = theme_file(difficulty, key, member)
         free_icons = set().union(*[v for k, v in icons_by_theme.items() if k != key])
         free_keys = set().union(*[v for k, v in keys_by_theme.items() if k != key])
@@ -304,6 +311,8 @@ def main():
         results = fit(requests)
         chosen = []
         taken_chars = set()
+        # A theme shows each thing once: two drawings of one name (two packs' grapes) are one level.
+        taken_names = {lv["en"].lower() for lv in pixel_levels}
         # Each size takes the richest acceptable pictures first (more runs, less noise), plan items
         # before tag finds; the levels then play in plan order within their size.
         for pool, limit, relax in ((items, 6.0, 0), (extra, 6.0, 0), (items, 99.0, 0), (extra, 99.0, 0),
@@ -312,11 +321,11 @@ def main():
                 need = wanted.count(size) - sum(1 for c in chosen if c["size"] == size)
                 ranked = []
                 for order_index, (ids, en, zh, char) in enumerate(pool):
-                    if char in taken_chars:
+                    if char in taken_chars or en.lower() in taken_names:
                         continue
                     for icon in ids:
                         r = results.get((size, icon))
-                        if icon in free_icons or not acceptable(r, size, relax) or r["key"] in free_keys:
+                        if icon in free_icons or not acceptable(r, size, floor, relax) or r["key"] in free_keys:
                             continue
                         if r["score"] > limit:
                             continue
@@ -326,11 +335,13 @@ def main():
                 for _, order_index, en, zh, char, r in ranked:
                     if need <= 0:
                         break
-                    if char in taken_chars or r["icon"] in free_icons or r["key"] in free_keys:
+                    if (char in taken_chars or en.lower() in taken_names or r["icon"] in free_icons
+                            or r["key"] in free_keys):
                         continue
                     chosen.append({"size": size, "en": en, "zh": zh, "fit": r, "char": char,
                                    "order": (pool is extra, order_index)})
                     taken_chars.add(char)
+                    taken_names.add(en.lower())
                     free_icons.add(r["icon"])
                     free_keys.add(r["key"])
                     need -= 1

@@ -163,6 +163,19 @@ Picture BuildPicture(const LevelChoices& ch, const std::vector<CellSample>& samp
           }
         }
     }
+    if (ch.outline) {
+      // A cell whose eight neighbours are all filled lies inside the shape; emptying those leaves a
+      // closed line one cell wide, so a plain silhouette reads as a drawing at large sizes.
+      auto copy = pic.pixels;
+      auto filled = [&](int x, int y) { return x >= 0 && y >= 0 && x < n && y < n && copy[y * n + x].a; };
+      for (int y = 0; y < n; ++y)
+        for (int x = 0; x < n; ++x) {
+          bool inside = filled(x, y);
+          for (int dy = -1; dy <= 1 && inside; ++dy)
+            for (int dx = -1; dx <= 1 && inside; ++dx) inside = filled(x + dx, y + dy);
+          if (inside) pic.pixels[y * n + x] = Rgba{};
+        }
+    }
     if (!ch.keepSpecks) {
       // A filled cell touching no other filled cell reads as noise at these sizes.
       auto copy = pic.pixels;

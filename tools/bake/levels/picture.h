@@ -23,6 +23,7 @@ struct LevelChoices {
   float margin = 0.0f;
   bool keepSpecks = false;
   bool seams = false;         // main-colour cells beside another colour stay empty, as a drawn line
+  bool outline = false;       // cells deep inside a shape stay empty: the shape drawn as its outline
   std::vector<Rgba> palette;  // shown colours; a cell takes the nearest to what it showed
   std::vector<Rgba> carve;    // colours whose cells stay empty
   std::vector<Cell> flips;    // cells toggled to make the level fair

@@ -1,5 +1,8 @@
 #include "bake/levels/theme_source.h"
 
+#include <algorithm>
+#include <string_view>
+
 #include <fmt/format.h>
 #include <yaml-cpp/yaml.h>
 
@@ -46,6 +49,16 @@ void Names(const YAML::Node& n, std::string& en, std::string& zh, std::vector<So
   zh = n["zh-Hans"].as<std::string>();
 }
 
+// A misspelt choice would otherwise be dropped without a word and bake a different picture.
+void KnownKeys(const YAML::Node& map, std::initializer_list<std::string_view> known,
+               std::vector<SourceFault>& faults) {
+  for (const auto& kv : map) {
+    auto k = kv.first.as<std::string>();
+    if (std::find(known.begin(), known.end(), k) == known.end())
+      faults.push_back({Line(kv.first), fmt::format("'{}' is no field here", k)});
+  }
+}
+
 }  // namespace
 
 ThemeSource ReadTheme(const std::filesystem::path& file, std::vector<SourceFault>& faults) {
@@ -63,6 +76,7 @@ ThemeSource ReadTheme(const std::filesystem::path& file, std::vector<SourceFault
       faults.push_back({1, "a theme file needs its key"});
       return theme;
     }
+    KnownKeys(root, {"key", "theme", "name", "levels"}, faults);
     theme.line = Line(root["key"]);
     theme.key = root["key"].as<int>();
     theme.member = root["theme"] ? root["theme"].as<std::string>() : "";
@@ -70,6 +84,10 @@ ThemeSource ReadTheme(const std::filesystem::path& file, std::vector<SourceFault
     for (const auto& l : root["levels"]) {
       LevelSource level;
       level.line = Line(l);
+      KnownKeys(l,
+                {"name", "size", "note", "icon", "svg", "pixels", "colours", "threshold", "margin", "specks",
+                 "seams", "outline", "palette", "carve", "change", "cross"},
+                faults);
       Names(l["name"], level.nameEn, level.nameZh, faults, level.line);
       auto& ch = level.choices;
       ch.size = l["size"] ? l["size"].as<int>() : 0;
@@ -94,6 +112,7 @@ ThemeSource ReadTheme(const std::filesystem::path& file, std::vector<SourceFault
       if (l["margin"]) ch.margin = l["margin"].as<float>();
       if (l["specks"]) ch.keepSpecks = l["specks"].as<bool>();
       if (l["seams"]) ch.seams = l["seams"].as<bool>();
+      if (l["outline"]) ch.outline = l["outline"].as<bool>();
       ch.palette = Colours(l["palette"], faults);
       ch.carve = Colours(l["carve"], faults);
       ch.flips = Cells(l["change"], faults);
