@@ -6,6 +6,7 @@
 #include "engine/render/material_field.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/sorting.h"
+#include "engine/render/sprite_field.h"
 #include "engine/render/sprite_mask.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/object.h"
@@ -297,8 +298,11 @@ struct TestNode final : Node {
 };
 
 struct Faults final : ReadContext {
-  std::vector<std::string> messages;
+  std::vector<std::string> messages, checked;
   void Fail(const Node&, const std::string& message) override { messages.push_back(message); }
+  void CheckName(const Node&, std::string_view kind, const std::string& name) override {
+    checked.push_back(std::string(kind) + " " + name);
+  }
   void ResolveRef(const Node&, const TypeDesc*, std::function<void(Entity*)>) override {}
 };
 
@@ -325,6 +329,19 @@ TEST(MaterialField, NamesASharedMaterialOrDescribesOne) {
   type.read(TestNode::Map({{"shader", TestNode::Str("Glow")}}), &m, faults);
   type.read(TestNode::Map({{"blend", TestNode::Str("Alpha")}}), &m, faults);
   EXPECT_EQ(faults.messages.size(), 3u);
+}
+
+TEST(SpriteField, NamesItsAddressForTheBakeToCheck) {
+  const FieldType& type = FieldTraits<SpritePtr>::Get();
+  SpritePtr sprite;
+  Faults faults;
+  SetSharedSprites(nullptr);
+  type.read(TestNode::Str("ui/panel"), &sprite, faults);
+  EXPECT_EQ(faults.checked, std::vector<std::string>{"sprite ui/panel"});
+  EXPECT_TRUE(faults.messages.empty());
+  EXPECT_EQ(sprite, nullptr);
+  type.read(TestNode::Num(3), &sprite, faults);
+  EXPECT_EQ(faults.messages.size(), 1u);
 }
 
 }  // namespace
