@@ -52,8 +52,7 @@ void RendererComponent::RebuildIfDirty() {
   Rebuild(_mesh);
 }
 
-void RendererComponent::Draw(Renderer& renderer, std::uint64_t frame) {
-  if (_mesh.Empty()) return;
+DrawItem RendererComponent::Item() const {
   DrawItem d;
   d.mesh = &_mesh;
   d.texture = DrawTexture();
@@ -63,6 +62,12 @@ void RendererComponent::Draw(Renderer& renderer, std::uint64_t frame) {
   d.layer = static_cast<std::uint8_t>(GetObject().Layer() & 31);
   d.sortingLayer = _rank;
   d.order = _order;
+  return d;
+}
+
+void RendererComponent::Draw(Renderer& renderer, std::uint64_t frame) {
+  if (_mesh.Empty()) return;
+  DrawItem d = Item();
   // One walk up finds both the sorting group and the mask.
   bool grouped = false;
   SpriteMask* mask = nullptr;

@@ -31,6 +31,9 @@ class RendererComponent : public Component {
 
   void SetDirty();
   const Mesh& GetMesh() const { return _mesh; }
+  // This renderer's item as it stands (its mesh as last rebuilt), without group or mask: for drawing
+  // chosen renderers off screen with Renderer::DrawNow, with a material of the caller's if it likes.
+  DrawItem Item() const;
 
   // The draw pass's side.
   void RebuildIfDirty();

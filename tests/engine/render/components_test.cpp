@@ -253,6 +253,23 @@ TEST_F(SceneDraw, ACaptureHoldsTheFrameAsDrawn) {
   EXPECT_EQ(picture.width, 0);
 }
 
+TEST_F(SceneDraw, AChosenRendererDrawsOffScreenIntoAPictureThatDrawsAgain) {
+  auto& r = Sprite("thumb", kRed, {0, 0});
+  Frame();  // its mesh is built in the frame's layout phase
+  auto picture = std::make_shared<RenderTarget>(20, 20);
+  Camera view;
+  view.halfHeight = 2;  // 4 x 4 units: the 2 x 2 sprite fills the middle
+  DrawItem item = r.Item();
+  item.material = Material::Shared("GreyOut").get();
+  renderer->DrawNow(*picture, view.ViewProjection(), item, true);
+  Image pixels = renderer->ReadPixels(*picture);
+  EXPECT_EQ(pixels.At(10, 10), (Color32{76, 76, 76, 255}));
+  EXPECT_EQ(pixels.At(1, 1), kNone);
+
+  r.SetSprite(Sprite::FromTexture(Texture::FromImage(pixels), {0.5f, 0.5f}, {}, 5));  // 4 x 4 units
+  EXPECT_EQ(At(Frame(), {1.5f, 0}), (Color32{76, 76, 76, 255}));
+}
+
 // A value tree for reading fields as a template would.
 struct TestNode final : Node {
   Kind kind = Kind::Null;
