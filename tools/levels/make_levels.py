@@ -2,8 +2,9 @@
 """Proposes the levels of themes from a plan and writes them as content/levels theme files.
 
 A plan line is   KEY | English name | Chinese name | item; item; ... | tag tag
-An item is an emoji's name as the Unicode annotations give it ("red apple"), or gi:ICON=English=Chinese
-for a silhouette of the game-icons pack; either may end in =English=Chinese to rename the level, and
+An item is an emoji's name as the Unicode annotations give it ("red apple"), or PACK:ICON=English=Chinese
+for a silhouette of an icon pack (gi: for game-icons, or any installed pack by its name: mdi:pasta);
+either may end in =English=Chinese to rename the level, and
 then in =#RRGGBB to colour a one-colour picture (a black silhouette otherwise takes a theme colour). Tags
 widen the search when the items run short. The fitting (threshold, palette, carving, the cells that
 make a level fair) is done by zintra-levels fit, the same code the bake replays, so what is written
@@ -63,7 +64,13 @@ def catalogue():
     for char, n in names.items():
         if "en" in n and char in icons:
             by_name.setdefault(n["en"].lower(), char)
-    gi = set(load_json(f"{PACKS}/@iconify-json/game-icons/icons.json")["icons"].keys())
+    # Silhouette packs by the prefix a plan item gives them: every installed pack but the emoji ones.
+    gi = {}
+    for pack in sorted(os.listdir(f"{PACKS}/@iconify-json")):
+        if pack not in EMOJI_PACKS and os.path.exists(f"{PACKS}/@iconify-json/{pack}/icons.json"):
+            doc = load_json(f"{PACKS}/@iconify-json/{pack}/icons.json")
+            gi[pack] = set(doc["icons"])
+    gi["gi"] = gi.get("game-icons", set())
     return names, keywords, icons, by_name, gi
 
 
@@ -115,23 +122,29 @@ def candidates(item, names, keywords, icons, by_name, gi, errors):
     query, en, zh = parts[0].strip(), None, None
     if len(parts) >= 3:
         en, zh = parts[1].strip(), parts[2].strip()
-    if query.startswith("gi:"):
-        icon = query[3:]
-        if icon not in gi:
+    prefix = query.split(":")[0] if ":" in query else ""
+    if prefix:
+        if prefix not in gi:
+            errors.append(f"no icon pack '{prefix}' is installed")
+            return None
+        pack = "game-icons" if prefix == "gi" else prefix
+        known = gi[prefix]
+        icon = query[len(prefix) + 1:]
+        if icon not in known:
             # The shortest icon whose name holds every word of the query, else its last word.
             words = icon.split("-")
             for need in (words, words[-1:]):
-                hits = sorted((g for g in gi if all(w in g.split("-") for w in need)), key=len)
+                hits = sorted((g for g in known if all(w in g.split("-") for w in need)), key=len)
                 if hits:
                     icon = hits[0]
                     break
-        if icon not in gi:
-            errors.append(f"no game icon '{icon}'")
+        if icon not in known:
+            errors.append(f"no icon '{icon}' in {pack}")
             return None
         if not zh:
-            errors.append(f"game icon '{icon}' needs =English=Chinese")
+            errors.append(f"icon '{pack}:{icon}' needs =English=Chinese")
             return None
-        return [f"game-icons:{icon}"], en, zh, "gi:" + icon
+        return [f"{pack}:{icon}"], en, zh, f"{prefix}:{icon}"
     char = by_name.get(query.lower()) or by_name.get(query.lower() + " face")
     if not char:
         # The shortest annotation name that holds the query as whole words.
