@@ -12,6 +12,13 @@
 #include "engine/ui/tree_query.h"
 
 namespace eng {
+namespace {
+bool UnderCanvas(const Object& object) {
+  for (const Object* o = &object; o; o = o->Parent())
+    if (o->Get<Canvas>()) return true;
+  return false;
+}
+}  // namespace
 
 UiSystem::UiSystem(Loop& loop, Renderer* renderer) {
   _hooks.push_back(loop.AddHook(Phase::Layout, 0, [this](const FrameTime&) { LayoutPass(); }));
@@ -24,9 +31,10 @@ void UiSystem::LayoutPass() {
   const auto& canvases = Canvas::Live();
   for (std::size_t i = 0; i < canvases.size(); ++i) canvases[i]->PlaceRoot();
   Layout::RebuildMarked();
-  // Texts under a canvas are drawn with it; the text system lays them out later in this phase.
+  // Texts under a canvas are drawn with it (or not at all while the canvas is switched off); the text
+  // system lays them out later in this phase.
   if (TextSystem* text = TextSystem::Current())
-    for (Text* t : text->Texts()) t->SetDrawnByCanvas(Canvas::Of(t->GetObject()) != nullptr);
+    for (Text* t : text->Texts()) t->SetDrawnByCanvas(UnderCanvas(t->GetObject()));
   const auto& graphics = Graphic::Live();
   for (std::size_t i = 0; i < graphics.size(); ++i) {
     Graphic* g = graphics[i];

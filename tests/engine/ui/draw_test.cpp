@@ -3,7 +3,9 @@
 #include <cstdlib>
 #include <iostream>
 
+#include <glm/gtc/matrix_transform.hpp>
 #include "../io/temp_dir.h"
+
 #include "engine/render/renderer.h"
 #include "engine/render/sprite.h"
 #include "engine/text/text.h"
@@ -118,6 +120,15 @@ TEST_F(DrawTest, AScreenOfPicturesAndTextsDrawsInTreeOrderWithGroupsAndMasksInFe
   Object& amount = Box("Amount", row, {0, 0}, {10, 80});
   Text& amountText = Label(amount, "1,250", 60, "#5B4636");
 
+  // A picture drawn off screen at once (as a clip frame is) and shown by a raw image.
+  auto target = std::make_shared<RenderTarget>(64, 64);
+  Mesh quad;
+  quad.AddQuad({-32, -32}, {32, 0}, {0, 0}, {1, 1}, Color32{40, 160, 90, 255});  // the lower half, green
+  DrawItem green;
+  green.mesh = &quad;
+  renderer.DrawNow(*target, glm::ortho(-32.0f, 32.0f, -32.0f, 32.0f, -1.0f, 1.0f), green, true);
+  Box("Offscreen", root, {-420, -880}, {128, 128}).Add<RawImage>().SetTexture(target->GetTexture());
+
   loop.Frame(1.0 / 60);
   float words = amountText.PreferredSize().x;
   EXPECT_GT(words, 100);
@@ -155,6 +166,11 @@ TEST_F(DrawTest, AScreenOfPicturesAndTextsDrawsInTreeOrderWithGroupsAndMasksInFe
   EXPECT_EQ(At(shot, centre + glm::vec2(250, -650 + 20)).b, 0xF5) << "the mask cuts the coin's upper half";
   EXPECT_LT(At(shot, centre + glm::vec2(250, -650 - 20)).b, 0x90);
   EXPECT_LT(At(shot, centre + glm::vec2(0, -880)).b, 0x90) << "the coin after the text covers it";
+
+  Color32 drawn = At(shot, centre + glm::vec2(-420, -880 - 30)),
+          above = At(shot, centre + glm::vec2(-420, -880 + 30));
+  EXPECT_EQ(drawn.g, 160) << "the off-screen picture, its lower half";
+  EXPECT_EQ(above.b, 0xF5) << "its transparent upper half shows the sky";
 
   EXPECT_LT(renderer.Stats().drawCalls, 40);
   std::cout << "draw calls: " << renderer.Stats().drawCalls << "\n";
