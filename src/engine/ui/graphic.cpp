@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/render/material_field.h"
 #include "engine/scene/object.h"
 #include "engine/ui/canvas.h"
 
@@ -20,6 +21,8 @@ void Graphic::Describe(TypeBuilder<Graphic>& t) {
   t.Base<Component>()
       .Field<&Graphic::_color>("color")
       .OnChange<&Graphic::SetVerticesDirty>()
+      .Field<&Graphic::_material>("material")
+      .OnChange<&Graphic::SetMaterialDirty>()
       .Field<&Graphic::raycastTarget>("raycastTarget");
 }
 
