@@ -311,7 +311,8 @@ def main():
                 if tag.lower() in kw and char in icons and char not in seen_chars and char in names and not (
                         kw & {"face", "person", "man", "woman", "hand", "people", "body", "gesture", "flag"}):
                     n = names[char]
-                    if "en" in n and "zh" in n:
+                    # Keys of a device ("play button") are symbols, not pictures of the theme.
+                    if "en" in n and "zh" in n and not n["en"].endswith("button"):
                         extra.append(([icons[char][p] for p in EMOJI_PACKS if p in icons[char]], cap(n["en"]), n["zh"], char))
                         seen_chars.add(char)
         sizes = sizes_for(difficulty, index, count)
