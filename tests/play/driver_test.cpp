@@ -60,11 +60,11 @@ TEST(Driver, ShowPutsATemplateOnScreenAndNamesAnUnknownOne) {
   auto shown = game.Do("show title/sync_progress_button");
   EXPECT_TRUE(shown.Get("ok").AsBool()) << shown.Dump();
   EXPECT_EQ(shown.Get("errors").Size(), 0u) << shown.Dump();
-  auto missing = game.Do("show title/nowhere");
+  auto missing = game.Do("show title/no such (screen)");
   EXPECT_FALSE(missing.Get("ok").AsBool());
   ASSERT_EQ(missing.Get("errors").Size(), 1u) << missing.Dump();
-  EXPECT_NE(missing.Get("errors").At(0).AsString().find("\"title/nowhere\""), std::string::npos)
-      << missing.Dump();
+  EXPECT_NE(missing.Get("errors").At(0).AsString().find("\"title/no such (screen)\""), std::string::npos)
+      << "the address is the rest of the line: " << missing.Dump();
   EXPECT_TRUE(game.Do("wait 0.1").Get("ok").AsBool()) << "the game goes on";
 }
 

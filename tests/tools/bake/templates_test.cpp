@@ -129,8 +129,10 @@ TEST(Templates, IncludesOverridesThemesAndReferencesComeThroughToTheObjects) {
         "    name: Ok\n"
         "    rect: {anchoredPosition: [5, 6]}\n"
         "    overrides:\n"
-        "      .:Gadget: {size: 2.5}\n"
-        "      Label: {active: false}\n"}});
+        "      .:Gadget: {size: 2.5, peer: Side}\n"
+        "      Label: {active: false}\n"
+        "  - name: Side\n"
+        "    components: [{type: Gadget, target: .}]\n"}});
   Faults faults;
   TemplateCompiler compiler(folder.dir, faults.Sink(), KnownName);
   std::string bytes = compiler.Compile("screen");
@@ -147,7 +149,7 @@ TEST(Templates, IncludesOverridesThemesAndReferencesComeThroughToTheObjects) {
         static_cast<Gadget&>(c).service = service;
       },
       eng::Activation::Active);
-  EXPECT_EQ(injected, 2) << "both gadgets are listed for injection";
+  EXPECT_EQ(injected, 3) << "every gadget is listed for injection";
   auto* top = root.Get<Gadget>();
   auto* ok = root.Find("Ok");
   ASSERT_TRUE(top && ok);
@@ -160,6 +162,7 @@ TEST(Templates, IncludesOverridesThemesAndReferencesComeThroughToTheObjects) {
   EXPECT_EQ(inner->target.Get(), root.Find("Ok/Label")) << "an included template's paths are from its root";
   EXPECT_EQ(inner->count, 9) << "the includer's theme, inherited values replaced";
   EXPECT_FLOAT_EQ(inner->size, 2.5f);
+  EXPECT_EQ(inner->peer.Get(), root.Find("Side")->Get<Gadget>()) << "an override's paths are the includer's";
   EXPECT_FALSE(root.Find("Ok/Label")->ActiveSelf());
   auto& okRect = static_cast<eng::RectTransform&>(ok->GetTransform());
   EXPECT_EQ(okRect.anchoredPosition, glm::vec2(5, 6));

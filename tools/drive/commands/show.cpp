@@ -15,7 +15,9 @@ constexpr const char* kScene = "Show";
 
 void Show(Call& call) {
   auto& app = call.app;
-  auto address = call.Arg(0);
+  // An address may hold spaces ("Title_UI (ChineseBuild)"): it is the rest of the line.
+  std::string address(call.Arg(0));
+  for (std::size_t i = 1; i < call.args.size(); ++i) address += " " + std::string(call.Arg(i));
   auto& loop = app.GetLoop();
   auto& scenes = loop.Scenes();
   auto it = std::find_if(scenes.begin(), scenes.end(), [](auto& s) { return s->Name() == kScene; });
@@ -34,7 +36,7 @@ void Show(Call& call) {
   call.Step(1);
 }
 
-RegisterCommand show{"show", "show ADDRESS", 1, 1, Show};
+RegisterCommand show{"show", "show ADDRESS", 1, 16, Show};
 
 }  // namespace
 }  // namespace zintra::drive
