@@ -1,5 +1,9 @@
 #include "app/game_app.h"
 
+#include "app/pending.h"
+#include "app/title/title_screen.h"
+#include "engine/core/errors.h"
+
 #include <chrono>
 
 #include "engine/core/log.h"
@@ -30,6 +34,17 @@ GameApp::GameApp(AppOptions options) : _options(std::move(options)) {
   InstallSound();
   _templates = std::make_unique<eng::Templates>(_options.data);
   InstallTexts();
+  ShowTitle();
+}
+
+void GameApp::ShowTitle() {
+  _hooks.push_back(InstallPending(*this));
+  // Without baked templates (tests that bring no data) the game still runs, with nothing on screen.
+  try {
+    TitleScreen::Show(*this);
+  } catch (const eng::MissingAssetError& e) {
+    eng::LogWarning("no title screen: {}", e.what());
+  }
 }
 
 GameApp::~GameApp() {

@@ -68,6 +68,7 @@ class GameApp {
   void InstallDrawing();
   void InstallSound();
   void InstallTexts();
+  void ShowTitle();
 
   AppOptions _options;
   eng::Folders _folders;

@@ -86,6 +86,7 @@ TEST(Driver, ClockAndFocusReachTheGame) {
 
 TEST(Driver, TextsListWhatIsShownAndBoardIsNullWithoutALevel) {
   Game game;
+  game.ClearTitle();
   auto& scene = game.Driver().App().GetLoop().CreateScene("Test");
   auto& object = scene.CreateObject("Panel");
   auto& label = object.Add<eng::Text>();

@@ -9,6 +9,7 @@
 
 #include "drive/driver.h"
 #include "engine/formats/json.h"
+#include "engine/scene/scene.h"
 
 namespace zintra::play {
 
@@ -36,6 +37,17 @@ class Game {
       Do("wait 0.0167");
     }
     return done();
+  }
+  // For tests that look at a screen of their own: the title leaves, and the world camera is back at
+  // the origin.
+  void ClearTitle() {
+    auto& app = _driver->App();
+    for (auto& scene : app.GetLoop().Scenes())
+      if (scene->Name() == "Title") {
+        app.GetLoop().UnloadScene(*scene);
+        break;
+      }
+    app.WorldCamera().position = {0, 0};
   }
   const std::filesystem::path& Home() const { return _home; }
   drive::Driver& Driver() { return *_driver; }

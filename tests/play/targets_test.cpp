@@ -15,6 +15,7 @@ namespace {
 // tap there takes the same road a finger's does.
 TEST(Driver, TargetsAreWhereATapReachesAndATapThereClicks) {
   Game game;
+  game.ClearTitle();
   auto& scene = game.Driver().App().GetLoop().CreateScene("Look");
   auto& menu = scene.CreateObject("Menu", nullptr, true);
   menu.Add<eng::Canvas>();

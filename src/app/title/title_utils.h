@@ -12,6 +12,10 @@
 #include "engine/scene/object.h"
 #include "modules/game_base/cat_type.h"
 
+namespace eng {
+class Templates;
+}
+
 namespace zintra {
 
 // Where one roof cat goes: the index of its anchor, and how long it waits before it pops up.
@@ -42,11 +46,12 @@ struct TitleUtils {
 
   // Puts the cats on the anchors (the children of `anchors`), each popping up after its delay, and
   // appends them to `out`.
-  static void ShowCatsOnRoof(CatMask cats, eng::Object& anchors, std::vector<RoofCat>& out);
+  static void ShowCatsOnRoof(CatMask cats, eng::Templates& templates, eng::Object& anchors,
+                             std::vector<RoofCat>& out);
   // Each cat hops down out of sight and is destroyed; the list is cleared at once.
   static void HideCatsOnRoof(std::vector<RoofCat>& cats);
   // The cat's figure under `parent`, sitting.
-  static RoofCat InstantiateCat(CatType cat, eng::Object& parent);
+  static RoofCat InstantiateCat(CatType cat, eng::Templates& templates, eng::Object& parent);
 };
 
 }  // namespace zintra

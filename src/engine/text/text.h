@@ -22,6 +22,7 @@ class Text : public Component {
   void SetValue(std::string text);
   float FontSize() const { return _fontSize; }
   void SetFontSize(float size);
+  const Color& GetColor() const { return _color; }
   void SetColor(Color color);
   void SetStyle(std::string style);
   // Shows only the first n characters (negative: all): what a typewriter has revealed.

@@ -1,0 +1,21 @@
+// Stand-ins for services the screens call and the game does not have yet: each is bound in
+// pending.cpp and nowhere else, so that the real one replaces it in one place.
+#pragma once
+#include "engine/core/scope.h"
+#include "engine/scene/component.h"
+#include "modules/game_base/cat_type.h"
+
+namespace zintra {
+
+class GameApp;
+
+// Binds the stand-ins to this run of the game; they are unbound when the scope ends.
+[[nodiscard]] eng::Scope InstallPending(GameApp& app);
+
+// Fills the services a component has described as injected, as the project's container will.
+void InjectProject(eng::Component& component);
+
+// The player's cats, until the save is read at start.
+CatMask PendingOwnedCats();
+
+}  // namespace zintra

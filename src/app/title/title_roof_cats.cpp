@@ -1,0 +1,51 @@
+// The roof cats on screen: they pop up on their anchors when the title is shown and hop down out of
+// sight when the game starts.
+#include "app/title/title_utils.h"
+#include "engine/device/random.h"
+#include "engine/templates/templates.h"
+#include "engine/tween/tweens.h"
+#include "modules/game_asset/cat_clip_cache.h"
+
+namespace zintra {
+
+RoofCat TitleUtils::InstantiateCat(CatType cat, eng::Templates& templates, eng::Object& parent) {
+  auto& figure = templates.Instantiate(CatClipCache::Get(cat), parent);
+  return {eng::Ref<eng::Object>(figure)};
+}
+
+void TitleUtils::ShowCatsOnRoof(CatMask cats, eng::Templates& templates, eng::Object& anchors,
+                                std::vector<RoofCat>& out) {
+  const auto& places = anchors.Children();
+  for (const auto& plan : PlanCatsOnRoof(cats)) {
+    if (plan.anchor >= static_cast<int>(places.size())) continue;  // a roof with fewer places
+    eng::Object& anchor = *places[plan.anchor];
+    out.push_back(InstantiateCat(plan.cat, templates, anchor));
+    // Squashed and hidden until its delay is over, then it springs up to its own size.
+    auto& t = anchor.GetTransform();
+    const float sx = t.LocalScale().x;
+    t.SetLocalScale({sx * 1.2f, 0.4f, 1});
+    anchor.SetActive(false);
+    eng::Ref<eng::Object> shown(anchor);
+    eng::Tweens::Scale(t, {sx, 1, 1}, 0.4f).SetEase(eng::Ease::OutBack).SetDelay(plan.delay).OnStart([shown] {
+      if (shown) shown->SetActive(true);
+    });
+  }
+}
+
+void TitleUtils::HideCatsOnRoof(std::vector<RoofCat>& cats) {
+  auto& random = eng::GlobalRandom();
+  for (const auto& cat : cats) {
+    const float delay = random.Range(0.05f, 0.3f);
+    if (!cat.figure) continue;
+    auto& t = cat.figure->GetTransform();
+    eng::Tweens::Kill(t);
+    eng::Tweens::MoveLocalY(t, -0.6f, 0.2f).SetEase(eng::Ease::InBack).SetDelay(delay);
+    eng::Ref<eng::Object> figure = cat.figure;
+    eng::Tweens::Scale(t, {1, 0.4f, 1}, 0.2f).SetEase(eng::Ease::InBack).SetDelay(delay).OnComplete([figure] {
+      if (figure) figure->Destroy();
+    });
+  }
+  cats.clear();
+}
+
+}  // namespace zintra

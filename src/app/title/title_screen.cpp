@@ -1,0 +1,72 @@
+#include "app/title/title_screen.h"
+
+#include "app/game_app.h"
+#include "app/pending.h"
+#include "engine/templates/templates.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/raycaster.h"
+#include "modules/game_asset/tower_skin_cache.h"
+
+namespace zintra {
+
+namespace {
+constexpr std::string_view kTitleUi = "title/title_ui";
+// Until the tower is built behind the title, its roof stands on the world's origin.
+constexpr float kRoofY = 0;
+}  // namespace
+
+TitleScreen& TitleScreen::Show(GameApp& app) {
+  auto& scene = app.GetLoop().CreateScene("Title");
+  auto& templates = app.GetTemplates();
+  const auto& roofSet = TowerSkinCache::GetRoofSet(TowerSkinKey::Day);
+
+  eng::Camera& camera = app.WorldCamera();
+  TitleUtils::ResetCameraProperties(camera, kRoofY);
+
+  auto root = eng::Object::Create("TitleScene");
+  auto& title = root->Add<TitleScreen>();
+  title._app = &app;
+  scene.Attach(root);
+
+  // The world: the skin's background follows the view; the roof stands on the roof line.
+  auto bg = eng::Object::Create("BgAnchor");
+  bg->GetTransform().SetLocalPosition({camera.position.x, camera.position.y, 0});
+  scene.Attach(bg);
+  templates.Instantiate(roofSet.bgPrefab, *bg, InjectProject);
+  auto roof = eng::Object::Create("RoofAnchor");
+  roof->GetTransform().SetLocalPosition({0, kRoofY, 0});
+  scene.Attach(roof);
+  templates.Instantiate(roofSet.roofPrefab, *roof, InjectProject);
+  title._roofAnchor = eng::Ref<eng::Object>(*roof);
+
+  // The UI on its own canvas over the world.
+  auto canvas = eng::Object::Create("TitleCanvas", true);
+  canvas->SetLayer(eng::Canvas::kUiLayer);
+  canvas->Add<eng::Canvas>();
+  canvas->Add<eng::GraphicRaycaster>();
+  scene.Attach(canvas);
+  auto& ui = templates.Instantiate(kTitleUi, *canvas, InjectProject).GetRequired<TitleUI>();
+  title._ui = eng::Ref<TitleUI>(ui);
+  ui.PlayEnter();
+  ui.SwitchLogo(roofSet);
+  return title;
+}
+
+void TitleScreen::Start() {
+  Run(Enter());
+}
+
+eng::Routine TitleScreen::Enter() {
+  // The world settles first; then the cats pop up and the title is ready.
+  co_await eng::Delay(0.4);
+  if (_roofAnchor && !_roofAnchor->Children().empty()) {
+    if (auto* anchors = _roofAnchor->Children().front()->Find("@CatAnchors")) {
+      const CatMask cats = TitleUtils::SampleCatsOnRoof(PendingOwnedCats());
+      TitleUtils::ShowCatsOnRoof(cats, _app->GetTemplates(), *anchors, _catInstances);
+    }
+  }
+  co_await eng::Delay(0.2);
+  if (_ui) _ui->PlayReady();
+}
+
+}  // namespace zintra

@@ -1,0 +1,42 @@
+// The regional panel of this edition's title: an update button that lets the publisher's SDK update
+// the app, and an age-rating button that opens the rating notice. It stays invisible until the title
+// is ready.
+#pragma once
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "engine/ui/canvas_group.h"
+#include "lib/ui_canvas_kit/clickable.h"
+#include "modules/framework/back_key_dispatcher.h"
+#include "modules/framework/popup_stack.h"
+
+namespace zintra {
+
+class TitleUIForChineseBuild final : public eng::Component {
+ public:
+  static void Describe(eng::TypeBuilder<TitleUIForChineseBuild>& t);
+
+  static constexpr std::string_view kTitle = "适龄提示";
+  static const std::string_view kContent;
+
+  void PlayReady();
+  void PlayExit();
+  // Each call opens one more notice, on a stack of its own with its own back-key handling.
+  void OpenAgeRatingPopup();
+  eng::CanvasGroup& Group() const { return *_canvasGroup; }
+
+ protected:
+  void Awake() override;
+
+ private:
+  eng::Ref<eng::CanvasGroup> _canvasGroup;
+  eng::Ref<Clickable> _updateButton;
+  eng::Ref<Clickable> _ageRatingButton;
+  eng::Ref<eng::RectTransform> _popupRoot;
+  std::shared_ptr<BackKeyDispatcher> _backKeys;
+  std::vector<std::shared_ptr<PopupStack>> _stacks;
+  eng::Scope _updateClicked, _ageRatingClicked;
+};
+
+}  // namespace zintra

@@ -1,0 +1,104 @@
+#include "app/title/title_screen.h"
+#include "app/title/title_ui_for_chinese_build.h"
+#include "engine/device/random.h"
+#include "engine/scene/scene.h"
+#include "engine/text/text.h"
+#include "play.h"
+
+namespace zintra::play {
+namespace {
+
+eng::Scene& TitleScene(Game& game) {
+  for (auto& scene : game.Driver().App().GetLoop().Scenes())
+    if (scene->Name() == "Title") return *scene;
+  throw std::logic_error("no title scene");
+}
+
+std::vector<std::string> Texts(Game& game, std::string_view under) {
+  std::vector<std::string> out;
+  auto texts = game.Do("texts").Get("texts");
+  for (std::size_t i = 0; i < texts.Size(); ++i)
+    if (texts.At(i).Get("path").AsString().find(under) != std::string::npos)
+      out.push_back(texts.At(i).Get("text").AsString());
+  return out;
+}
+
+// The title comes up by itself: the new player's one cat on the roof, the status text, and the
+// regional panel's two buttons where a tap reaches them.
+TEST(Title, ShowsTheRoofCatTheStatusAndThePanel) {
+  Game game;
+  auto& scene = TitleScene(game);
+  auto* middle = scene.Find("RoofAnchor/Roof_Day/@CatAnchors/Middle");
+  ASSERT_NE(middle, nullptr);
+  game.Do("wait 0.45");  // the world settles, then the cats are placed
+  ASSERT_EQ(middle->Children().size(), 1u);
+  EXPECT_EQ(middle->Children()[0]->Name(), "Cat_00_Normal");
+  EXPECT_FALSE(middle->ActiveSelf()) << "the cat waits for its delay before it pops up";
+  game.Do("wait 1");
+  EXPECT_TRUE(middle->ActiveSelf());
+  EXPECT_FLOAT_EQ(middle->GetTransform().LocalScale().y, 1) << "the pop lands on the anchor's own size";
+
+  EXPECT_EQ(Texts(game, "Title_UI/Status"), std::vector<std::string>{"Tap to start"});
+  auto targets = game.Do("targets").Get("targets");
+  std::vector<std::string> paths;
+  for (std::size_t i = 0; i < targets.Size(); ++i) paths.push_back(targets.At(i).Get("path").AsString());
+  EXPECT_EQ(paths, (std::vector<std::string>{"TitleCanvas/Title_UI/Title_UI (ChineseBuild)/AgeRating",
+                                             "TitleCanvas/Title_UI/Title_UI (ChineseBuild)/Update"}));
+}
+
+// A tap on the age-rating button opens the notice with its fixed title and text; each opening is
+// a popup of its own, and the back key closes the top one first.
+TEST(Title, TheAgeRatingButtonOpensNoticesThatTheBackKeyClosesInTurn) {
+  Game game;
+  game.Do("wait 1");
+  auto targets = game.Do("targets").Get("targets");
+  auto button = targets.At(0);
+  ASSERT_EQ(button.Get("path").AsString(), "TitleCanvas/Title_UI/Title_UI (ChineseBuild)/AgeRating");
+  game.Do(fmt::format("tap {} {}", button.Get("x").AsDouble(), button.Get("y").AsDouble()));
+  game.Do("wait 0.5");
+  EXPECT_EQ(Texts(game, "NoticePopup/Panel/TitleRow/Title"), std::vector<std::string>{"适龄提示"});
+  auto content = Texts(game, "NoticePopup/Panel/Content");
+  ASSERT_EQ(content.size(), 1u);
+  EXPECT_EQ(content[0], TitleUIForChineseBuild::kContent);
+  EXPECT_EQ(game.Do("targets").Get("targets").Size(), 1u) << "only the notice's button: the rest is covered";
+
+  // A second opening while the first is up, as from code.
+  auto* panel = TitleScene(game).Find("TitleCanvas/Title_UI/Title_UI (ChineseBuild)");
+  ASSERT_NE(panel, nullptr);
+  panel->GetRequired<TitleUIForChineseBuild>().OpenAgeRatingPopup();
+  game.Do("wait 0.5");
+  EXPECT_EQ(Texts(game, "NoticePopup/Panel/Content").size(), 2u);
+
+  game.Do("key back");
+  game.Do("wait 0.2");
+  EXPECT_EQ(Texts(game, "NoticePopup/Panel/Content").size(), 1u);
+  game.Do("key back");
+  game.Do("wait 0.2");
+  EXPECT_TRUE(Texts(game, "NoticePopup").empty());
+}
+
+// Hiding empties the list at once, so a second hide has nothing to animate; the cat hops down and
+// is gone when its tweens end.
+TEST(Title, HiddenRoofCatsLeaveTheListAtOnceAndTheRoofSoonAfter) {
+  Game game;
+  auto& scene = TitleScene(game);
+  auto* anchors = scene.Find("RoofAnchor/Roof_Day/@CatAnchors");
+  ASSERT_NE(anchors, nullptr);
+  game.Do("wait 1");
+  std::vector<RoofCat> cats;
+  TitleUtils::ShowCatsOnRoof(CatMask(CatType::Normal), game.Driver().App().GetTemplates(), *anchors, cats);
+  ASSERT_EQ(cats.size(), 1u);
+  game.Do("wait 1");
+  eng::Ref<eng::Object> figure = cats[0].figure;
+  ASSERT_TRUE(figure);
+  TitleUtils::HideCatsOnRoof(cats);
+  EXPECT_TRUE(cats.empty());
+  TitleUtils::HideCatsOnRoof(cats);
+  game.Do("wait 0.1");
+  EXPECT_TRUE(figure) << "still hopping down";
+  game.Do("wait 0.5");
+  EXPECT_FALSE(figure) << "destroyed once its scale tween completed";
+}
+
+}  // namespace
+}  // namespace zintra::play
