@@ -101,6 +101,7 @@ void GameApp::InstallSound() {
                                    _options.data / "aa" / "audio");
   // The levels the game's sound settings start from: music a little below the effects, and the
   // listener below full scale, as when no mute holds.
+  eng::SetSharedSound(_sound.get());
   auto& mixer = _sound->Mixer();
   mixer.SetFloat("BgmVolume", -1.5f);
   mixer.SetFloat("SfxVolume", 0.f);

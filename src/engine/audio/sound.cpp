@@ -6,6 +6,16 @@
 #include "engine/core/log.h"
 
 namespace eng {
+namespace {
+Sound* shared = nullptr;
+}
+
+void SetSharedSound(Sound* sound) {
+  shared = sound;
+}
+Sound* SharedSound() {
+  return shared;
+}
 
 Sound::Sound(AudioOutput output, const std::filesystem::path& folder)
     : _mixer(std::make_unique<AudioMixer>(output)), _clips(std::make_unique<ClipCatalog>(*_mixer, folder)) {
@@ -26,6 +36,7 @@ Sound::Sound(AudioOutput output, const std::filesystem::path& folder)
 }
 
 Sound::~Sound() {
+  if (shared == this) shared = nullptr;
   // Voices before the clips and the mixer they play through.
   _effects.clear();
   _musicPool.reset();

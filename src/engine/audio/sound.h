@@ -51,4 +51,8 @@ class Sound {
   std::string _music;
 };
 
+// The sound the game plays through, for components that carry voices; null before the app sets it.
+void SetSharedSound(Sound* sound);
+Sound* SharedSound();
+
 }  // namespace eng

@@ -7,8 +7,12 @@
 #include <fstream>
 
 #include "audio_rig.h"
+#include "engine/audio/audio_source_component.h"
 #include "engine/audio/sound.h"
 #include "engine/core/log.h"
+#include "engine/reflect/type.h"
+#include "engine/scene/loop.h"
+#include "engine/scene/scene.h"
 
 namespace eng::test {
 namespace {
@@ -132,6 +136,49 @@ TEST(Sound, EffectsOverlapOnTheirOwnVoicesAndAQuietVoiceIsReused) {
   auto report = rig.sound->Mixer().TakeReport();
   EXPECT_EQ(report.effects.size(), 4u);
   EXPECT_FALSE(report.music.has_value());
+}
+
+// Writes an authored field the way templates and tweens do, change hook and all.
+template <typename V>
+void Author(AudioSourceComponent& c, const char* name, V value) {
+  const FieldDesc* field = TypeOf<AudioSourceComponent>().FindField(name);
+  ASSERT_NE(field, nullptr) << name;
+  *static_cast<V*>(field->address(&c)) = value;
+  if (field->changed) field->changed(&c);
+}
+
+TEST(Sound, AVoiceOnAnObjectPlaysWhenItWakesFollowsItsFieldsAndEndsWithIt) {
+  SoundRig rig;
+  SetSharedSound(rig.sound.get());
+  Loop loop;
+  auto& object = loop.CreateScene("Test").CreateObject("Hum");
+  object.SetActive(false);
+  auto& hum = object.Add<AudioSourceComponent>();
+  Author(hum, "clip", std::string("Sfx_Tap"));
+  Author(hum, "loop", true);
+  Author(hum, "playOnEnable", true);
+
+  object.SetActive(true);
+  rig.Run(0.5);
+  ASSERT_TRUE(hum.IsPlaying()) << "looping past the clip's end";
+  EXPECT_EQ(rig.sound->Mixer().TakeReport().effects, std::vector<std::string>{"Sfx_Tap"});
+  Author(hum, "volume", 0.25f);
+  EXPECT_FLOAT_EQ(hum.Voice()->Volume(), 0.25f) << "a tween's write reaches the voice";
+
+  object.SetActive(false);
+  EXPECT_FALSE(hum.IsPlaying()) << "a disabled voice is quiet";
+  object.SetActive(true);
+  EXPECT_TRUE(hum.IsPlaying());
+  object.Destroy();
+  loop.Frame(1.0 / 60);
+  rig.Run(1.1);
+  EXPECT_FALSE(rig.sound->Mixer().TakeReport().peakDbfs.has_value());
+
+  SetSharedSound(nullptr);
+  auto& later = loop.CreateScene("Silent").CreateObject("Later").Add<AudioSourceComponent>();
+  later.SetClip("Sfx_Tap");
+  later.Play();
+  EXPECT_FALSE(later.IsPlaying()) << "without sound, nothing plays and nothing fails";
 }
 
 }  // namespace
