@@ -1,4 +1,5 @@
 #include <string>
+#include <vector>
 
 #include "play.h"
 
@@ -38,6 +39,16 @@ TEST(Sound, TheTitlePlaysItsTuneAndTheReportFollowsEffectsAndSilence) {
   sound = game.Do("sound").Get("sound");
   EXPECT_TRUE(sound.Get("music").IsNull());
   EXPECT_TRUE(sound.Get("peak_dbfs").IsNull()) << "a second of silence";
+}
+
+TEST(Sound, TheMixerHearsWhenTheGameLosesAndRegainsFocus) {
+  Game game;
+  std::vector<eng::AudioEvent> heard;
+  auto listening =
+      game.Driver().App().GetSound().Mixer().Subscribe([&](eng::AudioEvent e) { heard.push_back(e); });
+  game.Do("focus 0");
+  game.Do("focus 1");
+  EXPECT_EQ(heard, (std::vector<eng::AudioEvent>{eng::AudioEvent::FocusLost, eng::AudioEvent::FocusGained}));
 }
 
 }  // namespace
