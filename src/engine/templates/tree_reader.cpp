@@ -121,7 +121,7 @@ void TreeReader::ReadFields(const Node& node, const TypeDesc& type, Entity& targ
       continue;
     }
     field->type->read(*value, field->address(&target), *this);
-    if (field->changed) field->changed(&target);  // as when animation or copying writes it
+    if (field->changed && RunsFollowUps()) field->changed(&target);  // as animation and copying do
     if (auto kind = field->flags & AssetAddress ? "asset address"
                     : field->flags & TextKey    ? "text key"
                                                 : nullptr) {

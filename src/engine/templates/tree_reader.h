@@ -25,6 +25,9 @@ class TreeReader : public ReadContext {
  protected:
   // The reference's path from the root of the tree being read; the bake rebases those of includes.
   virtual std::string RefPath(const Node& at) { return at.AsString(); }
+  // Whether a field's follow-up (OnChange) runs when it is read: in the game, not in the bake, where
+  // nothing is drawn or looked up.
+  virtual bool RunsFollowUps() const { return true; }
 
  private:
   std::shared_ptr<Object> ReadObject(const Node& node, Object* parent, bool underRect);

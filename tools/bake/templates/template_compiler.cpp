@@ -134,6 +134,7 @@ class CheckingReader final : public eng::TreeReader {
     if (_names && !name.empty() && !_names(kind, name))
       Fail(at, fmt::format("unknown {} \"{}\"", kind, name));
   }
+  bool RunsFollowUps() const override { return false; }
   std::string RefPath(const eng::Node& at) override {
     auto& value = static_cast<const YamlNode&>(at).Value();
     std::string_view path = value.text;
