@@ -86,8 +86,12 @@ TEST(Title, HiddenRoofCatsLeaveTheListAtOnceAndTheRoofSoonAfter) {
   ASSERT_NE(anchors, nullptr);
   game.Do("wait 1");
   std::vector<RoofCat> cats;
-  TitleUtils::ShowCatsOnRoof(CatMask(CatType::Normal), game.Driver().App().GetTemplates(), *anchors, cats);
-  ASSERT_EQ(cats.size(), 1u);
+  // Three cats, one of whom has no figure of his own yet: he sits there in the bare rig.
+  eng::GlobalRandom().Seed(5);
+  const CatMask three = CatMask(CatType::Normal) | CatType::Rock | CatType::Nerd;
+  TitleUtils::ShowCatsOnRoof(three, game.Driver().App().GetTemplates(), *anchors, cats);
+  ASSERT_EQ(cats.size(), 3u);
+  for (const auto& anchor : anchors->Children()) EXPECT_FALSE(anchor->Children().empty());
   game.Do("wait 1");
   eng::Ref<eng::Object> figure = cats[0].figure;
   ASSERT_TRUE(figure);
@@ -98,6 +102,29 @@ TEST(Title, HiddenRoofCatsLeaveTheListAtOnceAndTheRoofSoonAfter) {
   EXPECT_TRUE(figure) << "still hopping down";
   game.Do("wait 0.5");
   EXPECT_FALSE(figure) << "destroyed once its scale tween completed";
+}
+
+// As the tower loads the title goes: the status text and the panel fade out, the logo grows a little
+// as it fades.
+TEST(Title, ExitFadesTheTextsAndThePanelAndGrowsTheLogo) {
+  Game game;
+  game.Do("wait 1");
+  auto& scene = TitleScene(game);
+  auto* ui = scene.Find("TitleCanvas/Title_UI");
+  ASSERT_NE(ui, nullptr);
+  auto* panel = scene.Find("TitleCanvas/Title_UI/Title_UI (ChineseBuild)");
+  ASSERT_NE(panel, nullptr);
+  auto& status = scene.Find("TitleCanvas/Title_UI/Status")->GetRequired<eng::Text>();
+  EXPECT_FLOAT_EQ(status.GetColor().a, 1) << "ready: the status text is shown";
+  EXPECT_FLOAT_EQ(panel->GetRequired<eng::CanvasGroup>().alpha, 1);
+
+  ui->GetRequired<TitleUI>().PlayExit();
+  game.Do("wait 1");
+  EXPECT_FLOAT_EQ(status.GetColor().a, 0);
+  EXPECT_FLOAT_EQ(panel->GetRequired<eng::CanvasGroup>().alpha, 0);
+  EXPECT_FLOAT_EQ(scene.Find("TitleCanvas/Title_UI/Title")->GetTransform().LocalScale().x, 1.1f);
+  EXPECT_FLOAT_EQ(scene.Find("TitleCanvas/Title_UI/Title/Logo")->GetRequired<eng::SpriteImage>().GetColor().a,
+                  0);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The roof cats on screen: they pop up on their anchors when the title is shown and hop down out of
 // sight when the game starts.
 #include "app/title/title_utils.h"
+#include "engine/core/log.h"
 #include "engine/device/random.h"
 #include "engine/templates/templates.h"
 #include "engine/tween/tweens.h"
@@ -9,7 +10,13 @@
 namespace zintra {
 
 RoofCat TitleUtils::InstantiateCat(CatType cat, eng::Templates& templates, eng::Object& parent) {
-  auto& figure = templates.Instantiate(CatClipCache::Get(cat), parent);
+  std::string address = CatClipCache::Get(cat);
+  if (!templates.Has(address)) {
+    // A cat whose figure is not drawn yet still sits on the roof, in the bare rig.
+    eng::LogWarning("[TitleUtils] no figure {} for the roof", address);
+    address = "cats/cat_rig";
+  }
+  auto& figure = templates.Instantiate(address, parent);
   return {eng::Ref<eng::Object>(figure)};
 }
 
