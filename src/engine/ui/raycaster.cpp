@@ -83,7 +83,10 @@ void GraphicRaycaster::Raycast(glm::vec2 screen, std::vector<RaycastResult>& out
     if (auto* g = LiveOn<CanvasGroup>(*p); g && !g->blocksRaycasts) s.blocks = false;
   }
   if (!PassesMasks(o, world)) s.masked = true;
-  int depth = 0;
+  // Root canvases of one sorting draw in the order they came alive; their hits rank the same way.
+  const auto& canvases = Canvas::Live();
+  auto root = std::find(canvases.begin(), canvases.end(), &canvas->Root());
+  int depth = static_cast<int>(root - canvases.begin()) << 20;
   Walk(o, s, world, camera ? camera->order : 0, depth, true, out);
 }
 

@@ -82,6 +82,16 @@ TEST_F(UiTest, GroupsLetHitsThroughAndMasksCutThemOff) {
   EXPECT_EQ(HitAt({540 - 50, 960}), "Panel");
 }
 
+TEST_F(UiTest, AmongRootCanvasesOfOneSortingTheLaterDrawnTakesTheHit) {
+  Box("Deep", Box("Nest", root, {0, 0}, {500, 500}), {0, 0}, {400, 400});
+  Object& popup = scene.CreateObject("Popup", nullptr, true);
+  popup.Add<Canvas>();
+  popup.Add<GraphicRaycaster>();
+  Box("Dialog", popup, {0, 0}, {200, 200});
+  Frame();
+  EXPECT_EQ(HitAt({540, 960}), "Dialog") << "above the first canvas's deeper tree";
+}
+
 TEST_F(UiTest, AnInteractableGroupRuleWalksUpUntilAGroupIgnoresItsParents) {
   Object& outer = Box("Outer", root, {0, 0}, {10, 10});
   Object& middle = Box("Middle", outer, {0, 0}, {10, 10});
