@@ -35,14 +35,15 @@ std::vector<Rgba> ReadPicture(const fs::path& path) {
 
 std::string Key(const LevelData& level) {
   int n = level.Size();
-  std::string a, b, c;
+  std::string a, b, c, d;  // the picture, its mirror images and the picture turned round
   for (int y = 0; y < n; ++y)
     for (int x = 0; x < n; ++x) {
       a += level[y * n + x] == CellType::Fill ? '1' : '0';
       b += level[y * n + (n - 1 - x)] == CellType::Fill ? '1' : '0';
       c += level[(n - 1 - y) * n + x] == CellType::Fill ? '1' : '0';
+      d += level[(n - 1 - y) * n + (n - 1 - x)] == CellType::Fill ? '1' : '0';
     }
-  return std::to_string(n) + std::min({a, b, c});
+  return std::to_string(n) + std::min({a, b, c, d});
 }
 
 TEST(PackagedLevels, EveryLevelIsFairAndTheCatalogueKeepsItsRules) {

@@ -23,6 +23,8 @@ namespace {
 constexpr int kMaxCrosses = 6;
 constexpr double kMaxCrossedShare = 0.2;
 constexpr const char* kVersion = "levels-1";
+// Clues of fewer runs a lane than these, over all levels of a size, make blobs rather than pictures.
+constexpr std::pair<int, double> kLeastRuns[] = {{10, 1.5}, {15, 1.9}};
 
 struct Job {
   const ThemeSource* theme = nullptr;
@@ -173,6 +175,11 @@ void LevelsStage::Run(Context& context) {
   std::set<std::string> written;
   int total = 0, crossed = 0;
   std::map<int, std::pair<double, int>> runs;  // size -> (runs per lane summed, levels)
+  struct Sparsest {
+    double runs = 1e9;
+    const Job* job = nullptr;
+  };
+  std::map<int, Sparsest> sparsest;
   for (auto& job : jobs) {
     const auto& ch = job.level->choices;
     auto fault = [&](const std::string& m) {
@@ -214,8 +221,10 @@ void LevelsStage::Run(Context& context) {
     }
     ++total;
     crossed += !ch.crosses.empty();
-    runs[ch.size].first += RunsPerLane(pic);
+    const double lane = RunsPerLane(pic);
+    runs[ch.size].first += lane;
     ++runs[ch.size].second;
+    if (lane < sparsest[ch.size].runs) sparsest[ch.size] = {lane, &job};
     auto ttt =
         zintra::NonogramThemeKeyUtils::ToThreeDigits(static_cast<zintra::NonogramThemeKey>(job.theme->key));
     auto ll = zintra::NonogramThemeLevelUtils::ToTwoDigits(job.number);
@@ -232,6 +241,18 @@ void LevelsStage::Run(Context& context) {
   }
   if (total > 0 && crossed > kMaxCrossedShare * total)
     context.Refuse(root, 0, fmt::format("{} of {} levels list crosses; at most a fifth may", crossed, total));
+  for (auto [size, least] : kLeastRuns) {
+    auto it = runs.find(size);
+    if (it == runs.end()) continue;
+    double mean = it->second.first / it->second.second;
+    if (mean >= least) continue;
+    const Job& job = *sparsest[size].job;
+    context.Refuse(
+        job.theme->file, job.level->line,
+        fmt::format("the {0}x{0} levels average {1:.2f} runs a lane, fewer than {2}; '{3}' has the "
+                    "fewest ({4:.2f})",
+                    size, mean, least, job.level->nameEn, sparsest[size].runs));
+  }
 
   // A level that lost its crosses or its file must not leave an old one behind.
   for (const char* dir : {"Resources/NonogramLevels", "Resources/NonogramHints"}) {

@@ -38,15 +38,18 @@ double RunsPerLane(const Picture& picture) {
 }
 
 std::string SolutionKey(const Picture& p) {
+  // The least of the picture and its mirror images (across, up and down, and both, which is the
+  // picture turned round): one key for the whole group, so that a mirror image meets its original.
   const int n = p.size;
-  std::string a, b, c;
+  std::string a, b, c, d;
   for (int y = 0; y < n; ++y)
     for (int x = 0; x < n; ++x) {
       a += p.Filled(y * n + x) ? '1' : '0';
       b += p.Filled(y * n + (n - 1 - x)) ? '1' : '0';
       c += p.Filled((n - 1 - y) * n + x) ? '1' : '0';
+      d += p.Filled((n - 1 - y) * n + (n - 1 - x)) ? '1' : '0';
     }
-  return std::to_string(n) + ":" + std::min({a, b, c});
+  return std::to_string(n) + ":" + std::min({a, b, c, d});
 }
 
 std::string EncodePng(const Picture& picture) {

@@ -19,7 +19,8 @@ struct Proof {
 Proof Prove(const Picture& picture, const std::vector<Cell>& crosses);
 
 double RunsPerLane(const Picture& picture);
-// The smallest of the solution's bit strings over itself and its two mirror images.
+// One key for a solution, its two mirror images and itself turned round, so that a repeat of any
+// of them is found.
 std::string SolutionKey(const Picture& picture);
 // PNG bytes of the picture: its top row first, so that a decoder's bottom row is row 0.
 std::string EncodePng(const Picture& picture);
