@@ -43,7 +43,7 @@ DrawPass::DrawPass(Renderer& renderer, Loop& loop) : _renderer(renderer) {
     ++frameSerial;
   }));
   _hooks.push_back(loop.AddHook(Phase::Draw, 0, [this](const FrameTime&) {
-    for (RendererComponent* r : renderers) r->Draw(_renderer, frameSerial);
+    for (std::size_t i = 0; i < renderers.size(); ++i) renderers[i]->Draw(_renderer, frameSerial);
   }));
   _hooks.push_back(loop.AddHook(Phase::Draw, kRenderOrder, [this](const FrameTime&) { Draw(); }));
 }
@@ -51,7 +51,9 @@ DrawPass::DrawPass(Renderer& renderer, Loop& loop) : _renderer(renderer) {
 DrawPass::~DrawPass() = default;
 
 void DrawPass::Layout() {
-  for (RendererComponent* r : renderers) {
+  // By index: a mesh source may enable or disable renderers while it fills.
+  for (std::size_t i = 0; i < renderers.size(); ++i) {
+    RendererComponent* r = renderers[i];
     try {
       r->RebuildIfDirty();
     } catch (...) {
