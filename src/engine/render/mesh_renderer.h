@@ -1,6 +1,9 @@
 // Draws a mesh that another component of the same object fills: that component implements IMeshSource
 // and calls MeshRenderer::SetDirty when its geometry changes; the mesh is refilled in the layout phase.
+// Without a source it draws the mesh given to SetMesh (shared, read again whenever it is set).
 #pragma once
+#include <memory>
+
 #include "engine/render/renderer_component.h"
 
 namespace eng {
@@ -18,6 +21,7 @@ class MeshRenderer final : public RendererComponent {
 
   const TexturePtr& GetTexture() const { return _texture; }
   void SetTexture(TexturePtr texture) { _texture = std::move(texture); }
+  void SetMesh(std::shared_ptr<const Mesh> mesh);
 
  protected:
   void Rebuild(Mesh& mesh) override;
@@ -25,6 +29,7 @@ class MeshRenderer final : public RendererComponent {
 
  private:
   TexturePtr _texture;
+  std::shared_ptr<const Mesh> _given;
 };
 
 }  // namespace eng

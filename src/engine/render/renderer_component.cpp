@@ -1,6 +1,7 @@
 #include "engine/render/renderer_component.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/core/log.h"
 #include "engine/render/draw_pass.h"
@@ -63,6 +64,18 @@ DrawItem RendererComponent::Item() const {
   d.sortingLayer = _rank;
   d.order = _order;
   return d;
+}
+
+glm::vec4 RendererComponent::WorldBounds() const {
+  const glm::mat4 m = GetTransform().LocalToWorld();
+  if (_mesh.vertices.empty()) return {m[3].x, m[3].y, m[3].x, m[3].y};
+  glm::vec2 lo(std::numeric_limits<float>::max()), hi(std::numeric_limits<float>::lowest());
+  for (const Vertex& v : _mesh.vertices) {
+    const glm::vec2 p(m * glm::vec4(v.position, 1));
+    lo = glm::min(lo, p);
+    hi = glm::max(hi, p);
+  }
+  return {lo, hi};
 }
 
 void RendererComponent::Draw(Renderer& renderer, std::uint64_t frame) {

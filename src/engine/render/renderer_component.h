@@ -34,6 +34,9 @@ class RendererComponent : public Component {
   // This renderer's item as it stands (its mesh as last rebuilt), without group or mask: for drawing
   // chosen renderers off screen with Renderer::DrawNow, with a material of the caller's if it likes.
   DrawItem Item() const;
+  // The mesh's rectangle in the world (x min, y min, x max, y max), as last rebuilt; a point at the
+  // object when the mesh is empty. For overlap tests between things in the world.
+  glm::vec4 WorldBounds() const;
 
   // The draw pass's side.
   void RebuildIfDirty();

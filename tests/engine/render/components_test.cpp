@@ -131,6 +131,7 @@ TEST_F(SceneDraw, NamedLayersMeetTheNumberedLayersOfCanvasesAndTexts) {
 
 TEST_F(SceneDraw, MeshRendererAsksItsOwnerToRefillOnRequest) {
   Object& o = scene.CreateObject("mesh");
+  o.GetTransform().SetLocalPosition({1, 0, 0});
   auto& square = o.Add<Square>();
   auto& r = o.Add<MeshRenderer>();
   r.SetColor(Color{0, 1, 0, 1});
@@ -141,7 +142,18 @@ TEST_F(SceneDraw, MeshRendererAsksItsOwnerToRefillOnRequest) {
   r.SetDirty();
   Image image = Frame();
   EXPECT_EQ(square.fills, 2);
-  EXPECT_EQ(At(image, {2.5f, 2.5f}), kGreen);
+  EXPECT_EQ(At(image, {3.5f, 2.5f}), kGreen);
+  EXPECT_EQ(r.WorldBounds(), glm::vec4(-2, -3, 4, 3));
+}
+
+TEST_F(SceneDraw, MeshRendererWithoutASourceDrawsTheMeshItIsGiven) {
+  auto& r = scene.CreateObject("given").Add<MeshRenderer>();
+  auto mesh = std::make_shared<Mesh>();
+  mesh->AddQuad({2, 2}, {4, 4}, {0, 0}, {1, 1}, kRed);
+  r.SetMesh(mesh);
+  Image image = Frame();
+  EXPECT_EQ(At(image, {3, 3}), kRed);
+  EXPECT_EQ(At(image, {1, 1}), kNone);
 }
 
 TEST_F(SceneDraw, CamerasSeeOnlyTheLayersOfTheirMask) {
