@@ -82,6 +82,7 @@ void GameApp::InstallDrawing() {
   _drawPass = std::make_unique<eng::DrawPass>(*_renderer, *_loop);
   _drawPass->AddCamera(&_worldCamera);
   _drawPass->AddCamera(&_hudCamera);
+  _drawPass->present = !_options.driven;  // the driver's window is never seen; shots read the frame
   // The canvases lay out in the layout phase and submit their graphics in the draw phase.
   _ui = std::make_unique<eng::UiSystem>(*_loop, _renderer.get());
 
