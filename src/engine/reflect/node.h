@@ -21,6 +21,7 @@ class Node {
   virtual std::string AsString() const = 0;
 
   virtual std::size_t Size() const = 0;
+  // A list's item, or a map's value in the order Keys() lists the keys; null past the end.
   virtual std::unique_ptr<Node> At(std::size_t index) const = 0;
   virtual std::unique_ptr<Node> Get(std::string_view key) const = 0;  // null when absent
   virtual std::vector<std::string> Keys() const = 0;

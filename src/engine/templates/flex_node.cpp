@@ -41,7 +41,12 @@ std::size_t FlexNode::Size() const {
 }
 
 std::unique_ptr<Node> FlexNode::At(std::size_t index) const {
-  if (_ref.IsMap() || !_ref.IsAnyVector() || index >= Size()) return nullptr;
+  if (_ref.IsMap()) {
+    auto map = _ref.AsMap();
+    if (index >= map.size()) return nullptr;
+    return std::unique_ptr<Node>(new FlexNode(map.Values()[index], this, map.Keys()[index].AsKey(), kKeyed));
+  }
+  if (!_ref.IsAnyVector() || index >= Size()) return nullptr;
   auto item = _ref.IsUntypedVector() ? _ref.AsVector()[index] : _ref.AsTypedVector()[index];
   return std::unique_ptr<Node>(new FlexNode(item, this, {}, index));
 }

@@ -31,23 +31,32 @@ std::shared_ptr<Object> TreeReader::ReadObject(const Node& node, Object* parent,
     Fail(node, "expected an object: a map with a name");
     return nullptr;
   }
-  for (auto& key : node.Keys())
-    if (std::find(std::begin(kObjectKeys), std::end(kObjectKeys), key) == std::end(kObjectKeys))
-      Fail(node.Get(key) ? *node.Get(key) : node,
+  // One pass over the keys: each lookup by key would search the map again.
+  std::unique_ptr<Node> nameNode, rect, transform, active, layer, components, children;
+  std::unique_ptr<Node>* slots[] = {&nameNode, &active, &layer, &rect, &transform, &components, &children};
+  auto keys = node.Keys();
+  for (std::size_t i = 0; i < keys.size(); ++i) {
+    auto value = node.At(i);
+    auto known = std::find(std::begin(kObjectKeys), std::end(kObjectKeys), keys[i]);
+    if (!value) {
+      Fail(node, fmt::format("the key \"{}\" is listed but cannot be read", keys[i]));
+    } else if (known == std::end(kObjectKeys)) {
+      Fail(*value,
            fmt::format("unknown key \"{}\" of an object (known: name, active, layer, rect, transform, "
                        "components, children)",
-                       key));
+                       keys[i]));
+    } else {
+      *slots[known - std::begin(kObjectKeys)] = std::move(value);
+    }
+  }
 
   std::string name = "?";
-  auto nameNode = node.Get("name");
   if (!nameNode || nameNode->GetKind() != Node::Kind::String || nameNode->AsString().empty()) {
     Fail(nameNode ? *nameNode : node, "an object needs a name");
   } else if (name = nameNode->AsString(); name.find_first_of("/:") != std::string::npos) {
     Fail(*nameNode, fmt::format("the name \"{}\" may not hold / or :, which separate reference paths", name));
   }
 
-  auto rect = node.Get("rect");
-  auto transform = node.Get("transform");
   if (rect && transform) Fail(*transform, "an object has either rect: or transform:, not both");
   bool isRect =
       rect ||
@@ -55,14 +64,14 @@ std::shared_ptr<Object> TreeReader::ReadObject(const Node& node, Object* parent,
   auto object = Object::Create(std::move(name), isRect);
   if (parent) object->SetParent(parent);
 
-  if (auto active = node.Get("active")) {
+  if (active) {
     if (active->GetKind() != Node::Kind::Bool) {
       Fail(*active, "expected true or false");
     } else {
       object->SetActive(active->AsBool());
     }
   }
-  if (auto layer = node.Get("layer")) {
+  if (layer) {
     if (layer->GetKind() != Node::Kind::Int) {
       Fail(*layer, "expected a whole number");
     } else {
@@ -72,14 +81,14 @@ std::shared_ptr<Object> TreeReader::ReadObject(const Node& node, Object* parent,
   if (auto& placement = rect ? rect : transform)
     ReadFields(*placement, object->GetTransform().Type(), object->GetTransform(), {});
 
-  if (auto components = node.Get("components")) {
+  if (components) {
     if (components->GetKind() != Node::Kind::List) {
       Fail(*components, "expected a list of components");
     } else {
       for (std::size_t i = 0; i < components->Size(); ++i) ReadComponent(*components->At(i), *object);
     }
   }
-  if (auto children = node.Get("children")) {
+  if (children) {
     if (children->GetKind() != Node::Kind::List) {
       Fail(*children, "expected a list of objects");
     } else {
@@ -106,9 +115,11 @@ void TreeReader::ReadComponent(const Node& node, Object& object) {
 void TreeReader::ReadFields(const Node& node, const TypeDesc& type, Entity& target, std::string_view skip) {
   if (node.GetKind() != Node::Kind::Map)
     return Fail(node, fmt::format("expected a map of {}'s fields", type.Name()));
-  for (auto& key : node.Keys()) {
+  auto keys = node.Keys();
+  for (std::size_t i = 0; i < keys.size(); ++i) {
+    const std::string& key = keys[i];
     if (key == skip) continue;
-    auto value = node.Get(key);
+    auto value = node.At(i);
     // Damaged packaged data may list a key that cannot be looked up.
     if (!value) {
       Fail(node, fmt::format("the key \"{}\" is listed but cannot be read", key));

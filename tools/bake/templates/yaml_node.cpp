@@ -135,7 +135,8 @@ std::size_t YamlNode::Size() const {
 }
 
 std::unique_ptr<eng::Node> YamlNode::At(std::size_t index) const {
-  if (_value->kind != Kind::List || index >= _value->items.size()) return nullptr;
+  if ((_value->kind != Kind::List && _value->kind != Kind::Map) || index >= _value->items.size())
+    return nullptr;
   return std::make_unique<YamlNode>(_value->items[index]);
 }
 
