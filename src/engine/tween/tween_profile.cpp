@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/reflect/struct_fields.h"
 #include "engine/scene/object.h"
 #include "engine/scene/rect_transform.h"
 #include "engine/tween/tweens.h"
@@ -35,33 +36,6 @@ RectTransform& RectOf(Component& target) {
     throw std::invalid_argument("an anchor tween needs a UI rectangle: " + target.GetObject().Path());
   return *rect;
 }
-
-// A map of named members, each read by its own field type; an unknown name is a fault.
-struct Member {
-  const char* name;
-  const FieldType* type;
-  std::size_t offset;
-};
-template <typename S>
-void ReadMembers(const Node& node, S& out, const std::vector<Member>& members, ReadContext& c) {
-  if (node.GetKind() != Node::Kind::Map) return c.Fail(node, "expected a map of fields");
-  for (auto& key : node.Keys()) {
-    const Member* m = nullptr;
-    for (auto& candidate : members)
-      if (key == candidate.name) m = &candidate;
-    auto value = node.Get(key);
-    if (!m) {
-      c.Fail(*value, "unknown field \"" + key + "\"");
-      continue;
-    }
-    m->type->read(*value, reinterpret_cast<char*>(&out) + m->offset, c);
-  }
-}
-
-#define ENG_MEMBER(S, m)                                    \
-  Member {                                                  \
-    #m, &FieldTraits<decltype(S::m)>::Get(), offsetof(S, m) \
-  }
 
 }  // namespace
 
@@ -119,36 +93,19 @@ Tween TweenProfile::CreateTween(Component& target) const {
 }
 
 const FieldType& FieldTraits<TweenProfile>::Get() {
-  static const std::vector<Member> members = {
-      ENG_MEMBER(TweenProfile, animType), ENG_MEMBER(TweenProfile, duration),
-      ENG_MEMBER(TweenProfile, ease),     ENG_MEMBER(TweenProfile, easeFactor),
-      ENG_MEMBER(TweenProfile, loops),    ENG_MEMBER(TweenProfile, loopType),
-      ENG_MEMBER(TweenProfile, relative), ENG_MEMBER(TweenProfile, from),
-      ENG_MEMBER(TweenProfile, float0),   ENG_MEMBER(TweenProfile, float1),
-      ENG_MEMBER(TweenProfile, float2),
-  };
-  static const FieldType type{"TweenProfile",
-                              [](const Node& node, void* f, ReadContext& c) {
-                                ReadMembers(node, *static_cast<TweenProfile*>(f), members, c);
-                              },
-                              [](const void* from, void* to, const CopyContext&) {
-                                *static_cast<TweenProfile*>(to) = *static_cast<const TweenProfile*>(from);
-                              }};
-  return type;
+  return StructFieldType<TweenProfile>(
+      "TweenProfile", {ENG_STRUCT_MEMBER(TweenProfile, animType), ENG_STRUCT_MEMBER(TweenProfile, duration),
+                       ENG_STRUCT_MEMBER(TweenProfile, ease), ENG_STRUCT_MEMBER(TweenProfile, easeFactor),
+                       ENG_STRUCT_MEMBER(TweenProfile, loops), ENG_STRUCT_MEMBER(TweenProfile, loopType),
+                       ENG_STRUCT_MEMBER(TweenProfile, relative), ENG_STRUCT_MEMBER(TweenProfile, from),
+                       ENG_STRUCT_MEMBER(TweenProfile, float0), ENG_STRUCT_MEMBER(TweenProfile, float1),
+                       ENG_STRUCT_MEMBER(TweenProfile, float2)});
 }
 
 const FieldType& FieldTraits<TweenSequenceEntry>::Get() {
-  static const std::vector<Member> members = {ENG_MEMBER(TweenSequenceEntry, profile),
-                                              ENG_MEMBER(TweenSequenceEntry, start)};
-  static const FieldType type{"TweenSequenceEntry",
-                              [](const Node& node, void* f, ReadContext& c) {
-                                ReadMembers(node, *static_cast<TweenSequenceEntry*>(f), members, c);
-                              },
-                              [](const void* from, void* to, const CopyContext&) {
-                                *static_cast<TweenSequenceEntry*>(to) =
-                                    *static_cast<const TweenSequenceEntry*>(from);
-                              }};
-  return type;
+  return StructFieldType<TweenSequenceEntry>(
+      "TweenSequenceEntry",
+      {ENG_STRUCT_MEMBER(TweenSequenceEntry, profile), ENG_STRUCT_MEMBER(TweenSequenceEntry, start)});
 }
 
 }  // namespace eng

@@ -47,36 +47,18 @@ float TweenCore::FullDuration() const {
   return delay + duration * static_cast<float>(loops < 1 ? 1 : loops);
 }
 
-TweenSystem::~TweenSystem() {
-  if (_loop) {
-    _loop = nullptr;
-    Scope hook = std::move(_hook);
-    hook.Release();
-  }
-}
+TweenSystem::~TweenSystem() = default;
 
 TweenSystem& TweenSystem::Get() {
-  Loop& loop = Loop::Current();
   auto& system = Instance();
   if (!system) system.reset(new TweenSystem());
-  if (system->_loop != &loop) {
-    system->Detach();
-    system->Attach(loop);
-  }
-  return *system;
-}
-
-void TweenSystem::Attach(Loop& loop) {
-  _loop = &loop;
-  // The loop drops its hooks as it ends; the sentinel inside this one notices, so the system never
-  // reaches back into a loop that has gone.
-  std::shared_ptr<void> sentinel(nullptr, [this](void*) { Detach(); });
-  _hook = loop.AddHook(Phase::Animation, 0, [this, sentinel](const FrameTime& time) { Update(time); });
+  TweenSystem* self = system.get();
+  self->_attachment.Follow(
+      Phase::Animation, 0, [self](const FrameTime& time) { self->Update(time); }, [self] { self->Detach(); });
+  return *self;
 }
 
 void TweenSystem::Detach() {
-  _hook.Dismiss();
-  _loop = nullptr;
   // Every tween ends with its loop; awaiters are cancelled like the loop's other waits.
   for (auto& slot : _slots) {
     if (!slot->alive) continue;

@@ -8,13 +8,11 @@
 #include <optional>
 #include <vector>
 
-#include "engine/core/scope.h"
+#include "engine/scene/loop_attachment.h"
 #include "engine/tasks/task_source.h"
 #include "engine/tween/tween.h"
 
 namespace eng {
-
-class Loop;
 
 enum class TweenKind { Lerp, Punch, Jump, Sequence };
 
@@ -102,7 +100,6 @@ class TweenSystem {
 
  private:
   TweenSystem() = default;
-  void Attach(Loop& loop);
   void Detach();
   void Apply(TweenCore& core, float loopTime, int loop);
   void ApplySequence(TweenCore& core, float time);
@@ -110,8 +107,7 @@ class TweenSystem {
   void Leave();
   void Fire(TweenCore& core, const Tween::Callback& callback);
 
-  Loop* _loop = nullptr;
-  Scope _hook;
+  LoopAttachment _attachment;
   std::vector<std::unique_ptr<TweenCore>> _slots;
   std::vector<TweenCore*> _free;
   std::vector<TweenCore*> _running;  // top-level tweens, in start order
