@@ -1,11 +1,14 @@
-// `show ADDRESS`: puts a template on screen by itself, to look at it. It goes on a canvas of its own,
-// over everything else, in a scene of its own; the next `show` replaces it. A missing or damaged
-// template answers the loader's error, which names the address.
+// `show ADDRESS`: puts a template on screen by itself, to look at it, in a scene of its own; the next
+// `show` replaces it. A UI template goes on a canvas of its own over everything else, a world object
+// where the world camera looks. A missing or damaged template answers the loader's error, which names
+// the address.
 #include <algorithm>
 
 #include "drive/command.h"
 
+#include "engine/scene/rect_transform.h"
 #include "engine/scene/scene.h"
+#include "engine/templates/templates.h"
 #include "engine/ui/canvas.h"
 
 namespace zintra::drive {
@@ -25,14 +28,24 @@ void Show(Call& call) {
   if (it != scenes.end()) loop.UnloadScene(**it);
   auto& scene = loop.CreateScene(kScene);
 
-  auto canvas = eng::Object::Create("ShowCanvas", true);
-  auto& component = canvas->Add<eng::Canvas>();
-  component.SetCamera(&app.HudCamera());
-  component.overrideSorting = true;
-  component.sortingOrder = 32000;
   // Built before it joins the scene, so that a template that cannot be built leaves nothing behind.
-  app.GetTemplates().Instantiate(address, *canvas);
-  scene.Attach(std::move(canvas));
+  auto tree = app.GetTemplates().Build(address, /*underRect=*/true);
+  if (dynamic_cast<eng::RectTransform*>(&tree->GetTransform())) {
+    // UI: on a canvas of its own, over the game's.
+    auto canvas = eng::Object::Create("ShowCanvas", true);
+    auto& component = canvas->Add<eng::Canvas>();
+    component.SetCamera(&app.HudCamera());
+    component.overrideSorting = true;
+    component.sortingOrder = 32000;
+    eng::Place(std::move(tree), canvas.get(), nullptr, {}, eng::Activation::Active);
+    scene.Attach(std::move(canvas));
+  } else {
+    // A world object (a cat's figure): where the world camera looks.
+    auto& transform = tree->GetTransform();
+    glm::vec3 at = transform.LocalPosition();
+    transform.SetLocalPosition({app.WorldCamera().position, at.z});
+    eng::Place(std::move(tree), nullptr, &scene, {}, eng::Activation::Active);
+  }
   call.Step(1);
 }
 
