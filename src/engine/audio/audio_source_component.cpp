@@ -61,10 +61,9 @@ void AudioSourceComponent::Play(double delay) {
   if (!sound || _clip.empty()) return;
   auto clip = sound->Clips().Load(_clip);
   if (clip->State() == ClipState::Failed) return;
-  if (!_voice) {
-    _voice =
-        sound->Mixer().CreateSource(_bus == AudioBus::Music ? sound->MusicGroup() : sound->EffectsGroup());
-  }
+  AudioGroup* group = _bus == AudioBus::Music ? sound->MusicGroup() : sound->EffectsGroup();
+  if (!_voice) _voice = sound->Mixer().CreateSource(group);
+  _voice->SetGroup(group);
   if (_voice->Clip() != clip) _voice->SetClip(clip);
   _voice->SetTime(0);
   Apply();
