@@ -137,6 +137,24 @@ TEST(AudioMixer, AMissingOrCorruptClipIsALoggedErrorAndPlaysNothing) {
   EXPECT_FALSE(rig.mixer.PeakDbfs().has_value());
 }
 
+// A tune damaged after its headers: every page but the first three and the last is broken. Looping
+// it must neither hang the frame nor crash.
+TEST(AudioMixer, AStreamDamagedInsideNeitherHangsNorCrashes) {
+  AudioRig rig;
+  std::string bytes = ToneBytes(2, 0.5);
+  std::size_t third = 0;
+  for (int page = 0; page < 3; ++page) third = bytes.find("OggS", third + 1);
+  const std::size_t last = bytes.rfind("OggS");
+  for (std::size_t i = third; i < last; ++i) bytes[i] = static_cast<char>(i * 131);
+  auto source = rig.mixer.CreateSource(rig.music);
+  source->SetClip(rig.mixer.LoadClipBytes("Bgm_Holey", bytes, ClipLoad::Stream));
+  source->SetLoop(true);
+  source->Play();
+  rig.Run(3);
+  EXPECT_LT(rig.Peak(0, 3), 0.6f) << "the broken pages are skipped, not played as noise";
+  EXPECT_TRUE(source->IsPlaying()) << "and the loop goes on with what can be read";
+}
+
 TEST(AudioMixer, TheReportNamesTheMusicAndTheEffectsStartedSinceTheLastOne) {
   AudioRig rig;
   auto report = rig.mixer.TakeReport();
