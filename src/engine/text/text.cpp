@@ -1,6 +1,7 @@
 #include "engine/text/text.h"
 
 #include "engine/core/log.h"
+#include "engine/render/mesh_effect.h"
 #include "engine/scene/object.h"
 #include "engine/scene/rect_transform.h"
 #include "engine/text/text_system.h"
@@ -141,6 +142,7 @@ void Text::RebuildMeshes(const GlyphPages& pages) {
   for (std::size_t p = 0; p < _meshes.size(); ++p) {
     _meshes[p].Clear();
     AppendTextQuads(_layout, static_cast<int>(p), _visibleQuads, _meshes[p]);
+    ApplyMeshEffects(GetObject(), _meshes[p]);
   }
   _meshQuads = _visibleQuads;
   _meshStale = false;

@@ -5,6 +5,7 @@
 
 #include "engine/render/material_field.h"
 #include "engine/scene/object.h"
+#include "engine/text/text.h"
 #include "engine/ui/canvas.h"
 
 namespace eng {
@@ -85,27 +86,16 @@ void Graphic::Rebuild() {
 void Graphic::UpdateGeometry() {
   _mesh.Clear();
   OnPopulateMesh(_mesh);
-  ApplyMeshEffects(_mesh);
-}
-
-void Graphic::ApplyMeshEffects(Mesh& mesh) {
-  // By index: an effect may add components, but the list it walks stays valid.
-  const auto& components = GetObject().Components();
-  for (std::size_t i = 0; i < components.size(); ++i)
-    if (auto* e = dynamic_cast<IMeshEffect*>(components[i].get()); e && components[i]->IsActiveAndEnabled())
-      e->ModifyMesh(mesh);
+  ApplyMeshEffects(GetObject(), _mesh);
 }
 
 void MeshEffect::Describe(TypeBuilder<MeshEffect>& t) {
   t.Base<Component>();
 }
 
-Graphic* MeshEffect::Target() const {
-  return GetObject().Get<Graphic>();
-}
-
 void MeshEffect::SetDirty() {
-  if (Graphic* g = Target()) g->SetVerticesDirty();
+  if (auto* g = GetObject().Get<Graphic>()) g->SetVerticesDirty();
+  if (auto* t = GetObject().Get<Text>()) t->SetDirty();
 }
 
 void Graphic::OnPopulateMesh(Mesh& mesh) {

@@ -10,20 +10,13 @@
 #include "engine/core/color.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
+#include "engine/render/mesh_effect.h"
 #include "engine/scene/component.h"
 #include "engine/scene/rect_transform.h"
 
 namespace eng {
 
 class Canvas;
-
-// Edits a graphic's built mesh (outlines, gradients, reveals). The live effects on the graphic's
-// object run in component order on every geometry rebuild.
-class IMeshEffect {
- public:
-  virtual ~IMeshEffect() = default;
-  virtual void ModifyMesh(Mesh& mesh) = 0;
-};
 
 class Graphic : public Component {
  public:
@@ -64,7 +57,6 @@ class Graphic : public Component {
   // The whole geometry rebuild: clear, OnPopulateMesh, then the mesh effects. A graphic that brings a
   // mesh of its own, or draws nothing, replaces this.
   virtual void UpdateGeometry();
-  void ApplyMeshEffects(Mesh& mesh);
   virtual void UpdateMaterial() {}
   virtual void UpdateHitArea() {}
   Mesh& WorkMesh() { return _mesh; }
@@ -81,11 +73,11 @@ class Graphic : public Component {
   bool _verticesDirty = true, _materialDirty = true, _raycastDirty = true;
 };
 
-// The usual mesh effect: a component beside the graphic, which rebuilds as it is switched on or off.
+// The usual mesh effect: a component beside a graphic or a text, which rebuilds it as the effect is
+// switched on or off.
 class MeshEffect : public Component, public IMeshEffect {
  public:
   static void Describe(TypeBuilder<MeshEffect>& t);
-  Graphic* Target() const;
   void SetDirty();  // after changing a setting
 
  protected:

@@ -32,6 +32,14 @@ Renderer& SharedRenderer() {
   return *renderer;
 }
 
+// Moves every vertex right by `by`.
+struct Shift : MeshEffect {
+  float by = 0;
+  void ModifyMesh(Mesh& mesh) override {
+    for (auto& v : mesh.vertices) v.position.x += by;
+  }
+};
+
 struct DrawTest : ::testing::Test {
   Renderer& renderer = SharedRenderer();
   SpriteAtlas atlas{DataFolder()};
@@ -87,6 +95,21 @@ struct DrawTest : ::testing::Test {
     return image.At(static_cast<int>(canvas.x / 2), static_cast<int>((1920 - canvas.y) / 2));
   }
 };
+
+TEST_F(DrawTest, MeshEffectsBendTextsAsTheyDoPictures) {
+  Object& label = Box("Label", root, {0, 0}, {600, 200});
+  Label(label, "Meow", 80, "#5B4636");
+  loop.Frame(1.0 / 60);
+  float plain = label.Get<Text>()->Meshes()[0].vertices[0].position.x;
+  auto& shift = label.Add<Shift>();
+  shift.by = 300;
+  shift.SetDirty();
+  loop.Frame(1.0 / 60);
+  EXPECT_EQ(label.Get<Text>()->Meshes()[0].vertices[0].position.x, plain + 300);
+  shift.SetEnabled(false);
+  loop.Frame(1.0 / 60);
+  EXPECT_EQ(label.Get<Text>()->Meshes()[0].vertices[0].position.x, plain) << "switched off, it is undone";
+}
 
 TEST_F(DrawTest, AScreenOfPicturesAndTextsDrawsInTreeOrderWithGroupsAndMasksInFewCalls) {
   Object& panel = Box("Panel", root, {0, 150}, {860, 1000});
