@@ -112,6 +112,23 @@ def is_dark(hex_colour):
     return 0.299 * r + 0.587 * g + 0.114 * b < 60
 
 
+SAME_THING = {"donut": "doughnut", "automobile": "car"}
+
+
+def thing(name):
+    """What a level shows, for telling two levels of one theme apart: the last word of its name, face
+    and plurals aside ("Cat face" and "Cat", "Fallen leaf" and "Leaf" show one thing)."""
+    words = [w for w in re.split(r"[^a-z]+", name.lower()) if w and w != "face"]
+    if not words:
+        return name.lower()
+    w = words[-1]
+    if len(w) > 4 and w.endswith("es") and w[-3] in "hsx":
+        w = w[:-2]
+    elif len(w) > 3 and w.endswith("s") and not w.endswith("ss"):
+        w = w[:-1]
+    return SAME_THING.get(w, w)
+
+
 def cap(s):
     return s[:1].upper() + s[1:]
 
@@ -326,7 +343,9 @@ def main():
         chosen = []
         taken_chars = set()
         # A theme shows each thing once: two drawings of one name (two packs' grapes) are one level.
-        taken_names = {lv["en"].lower() for lv in pixel_levels}
+        # What the theme is about may repeat (a theme of hats shows many hats).
+        subject = {thing(w) for w in re.findall(r"[A-Za-z]+", theme["en"])}
+        taken_names = {thing(lv["en"]) for lv in pixel_levels} - subject
         # Each size takes the richest acceptable pictures first (more runs, less noise), plan items
         # before tag finds; the levels then play in plan order within their size.
         for pool, limit, relax in ((items, 6.0, 0), (extra, 6.0, 0), (items, 99.0, 0), (extra, 99.0, 0),
@@ -335,7 +354,7 @@ def main():
                 need = wanted.count(size) - sum(1 for c in chosen if c["size"] == size)
                 ranked = []
                 for order_index, (ids, en, zh, char) in enumerate(pool):
-                    if char in taken_chars or en.lower() in taken_names:
+                    if char in taken_chars or thing(en) in taken_names:
                         continue
                     for icon in ids:
                         r = results.get((size, icon))
@@ -349,13 +368,14 @@ def main():
                 for _, order_index, en, zh, char, r in ranked:
                     if need <= 0:
                         break
-                    if (char in taken_chars or en.lower() in taken_names or r["icon"] in free_icons
+                    if (char in taken_chars or thing(en) in taken_names or r["icon"] in free_icons
                             or r["key"] in free_keys):
                         continue
                     chosen.append({"size": size, "en": en, "zh": zh, "fit": r, "char": char,
                                    "order": (pool is extra, order_index)})
                     taken_chars.add(char)
-                    taken_names.add(en.lower())
+                    if thing(en) not in subject:
+                        taken_names.add(thing(en))
                     free_icons.add(r["icon"])
                     free_keys.add(r["key"])
                     need -= 1
