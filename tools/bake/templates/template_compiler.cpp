@@ -228,31 +228,31 @@ void TemplateCompiler::ExpandObject(YamlValue& node, const std::string* parentPa
 
 // Replaces the node with a copy of the included tree, then applies what the node says beside include:.
 void TemplateCompiler::Include(YamlValue& node, const std::string* parentPath) {
-  YamlValue spec = std::move(node);
-  const YamlValue& include = *spec.Find("include");
+  YamlValue written = std::move(node);
+  const YamlValue& include = *written.Find("include");
   if (include.kind != YamlValue::Kind::String || include.text.empty()) {
     Fault(include, "include: names a template by its address, such as common/round_button");
-    node = Made(YamlValue::Kind::Map, {}, spec.file, spec.line);
-    node.Set("name", Made(YamlValue::Kind::String, "?", spec.file, spec.line));
+    node = Made(YamlValue::Kind::Map, {}, written.file, written.line);
+    node.Set("name", Made(YamlValue::Kind::String, "?", written.file, written.line));
     return;
   }
   const std::string address = include.text;
   const YamlValue* included = Expand(address, &include);
   if (!included) {
-    node = Made(YamlValue::Kind::Map, {}, spec.file, spec.line);
-    node.Set("name",
-             Made(YamlValue::Kind::String, fs::path(address).filename().string(), spec.file, spec.line));
+    node = Made(YamlValue::Kind::Map, {}, written.file, written.line);
+    node.Set("name", Made(YamlValue::Kind::String, fs::path(address).filename().string(), written.file,
+                          written.line));
     return;
   }
   YamlValue copy = *included;
   copy.Erase("theme");
-  const YamlValue* rename = spec.Find("name");
+  const YamlValue* rename = written.Find("name");
   std::string name = rename && rename->kind == YamlValue::Kind::String ? rename->text : NameOf(copy);
   Rebase(copy, parentPath ? Join(*parentPath, name) : std::string());
 
-  for (std::size_t i = 0; i < spec.keys.size(); ++i) {
-    const std::string& key = spec.keys[i];
-    const YamlValue& value = spec.items[i];
+  for (std::size_t i = 0; i < written.keys.size(); ++i) {
+    const std::string& key = written.keys[i];
+    const YamlValue& value = written.items[i];
     if (key == "include") continue;
     if (key == "name" || key == "active" || key == "layer") {
       copy.Set(key, value);
