@@ -1,6 +1,6 @@
 // Sound: the CPU one second of mixed output costs with 16 voices at once (a burst of effects over
-// the music), beside silence and a single voice; and opening a 3-minute Vorbis tune as the game
-// does (streamed: headers and length only) beside decoding it whole.
+// the music), beside silence and a single voice; opening a 3-minute Vorbis tune as the game does
+// (streamed: headers and length only) beside decoding it whole; an effect's first play beside a replay.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -86,5 +86,32 @@ void BM_DecodeThreeMinuteTuneWhole(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_DecodeThreeMinuteTuneWhole)->Unit(benchmark::kMillisecond);
+
+// An effect is decoded the first time it plays, inside that frame: the cost of the longest one (3 s)
+// beside playing it again once decoded.
+void BM_FirstPlayOfAThreeSecondEffect(benchmark::State& state) {
+  AudioMixer mixer{AudioOutput::Loopback};
+  const std::string bytes = TuneBytes(3);
+  auto voice = mixer.CreateSource();
+  for (auto _ : state) {
+    auto clip = mixer.LoadClipBytes("Sfx_Long", bytes, ClipLoad::Decompress);
+    clip->LoadAudioData();
+    voice->SetClip(clip);
+    voice->Play();
+  }
+}
+BENCHMARK(BM_FirstPlayOfAThreeSecondEffect)->Unit(benchmark::kMillisecond);
+
+void BM_ReplayOfADecodedEffect(benchmark::State& state) {
+  AudioMixer mixer{AudioOutput::Loopback};
+  auto clip = mixer.LoadClipBytes("Sfx_Long", TuneBytes(3), ClipLoad::Decompress);
+  clip->LoadAudioData();
+  auto voice = mixer.CreateSource();
+  for (auto _ : state) {
+    voice->SetClip(clip);
+    voice->Play();
+  }
+}
+BENCHMARK(BM_ReplayOfADecodedEffect)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
