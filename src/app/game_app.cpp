@@ -6,6 +6,7 @@
 
 #include <chrono>
 
+#include "engine/animation/animation_library.h"
 #include "engine/core/log.h"
 #include "engine/device/app_focus.h"
 #include "engine/device/device.h"
@@ -93,6 +94,8 @@ void GameApp::InstallDrawing() {
   } catch (const eng::SpriteError& e) {
     eng::LogWarning("{}", e.what());
   }
+  // Animators and directors find their clips, states and timelines by address in the baked data.
+  eng::AnimationLibrary::SetShared(std::make_shared<eng::AnimationLibrary>(_options.data));
 }
 
 void GameApp::InstallSound() {

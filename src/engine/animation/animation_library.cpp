@@ -31,8 +31,10 @@ const T& Load(std::map<std::string, T, std::less<>>& cache, std::string_view add
   if (!FlexNode::Verify(bytes)) throw TemplateError("damaged animation data: " + std::string(address));
   std::string name(address);
   PackagedContext context;
-  FlexNode root(FlexNode::Root(bytes), &name);
-  return cache.emplace(name, read(root, name, context)).first->second;
+  FlexNode file(FlexNode::Root(bytes), &name);
+  auto root = file.Get("root");
+  if (!root) throw TemplateError("damaged animation data: " + name);
+  return cache.emplace(name, read(*root, name, context)).first->second;
 }
 
 }  // namespace

@@ -174,7 +174,7 @@ TimelineAsset ReadTimeline(const Node& root, std::string address, ReadContext& c
       CheckKeys(*p, {"begin", "end"}, c);
       TimelinePhase phase{PhaseMarker(t, *p, "begin", MarkerKind::PhaseBegin, c),
                           PhaseMarker(t, *p, "end", MarkerKind::PhaseEnd, c)};
-      if (!phase.end) c.Fail(*p, "a phase has an end marker");
+      if (!p->Get("end")) c.Fail(*p, "a phase has an end marker");
       if (!phase.begin && i > 0) c.Fail(*p, "only the first phase may start without a begin marker");
       t.phases.push_back(phase);
     }

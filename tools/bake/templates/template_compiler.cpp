@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include <flatbuffers/flexbuffers.h>
 #include <fmt/format.h>
 
 #include "bake/stage.h"
+#include "bake/templates/yaml_flex.h"
 #include "engine/reflect/type.h"
 #include "engine/templates/tree_reader.h"
 
@@ -83,41 +83,6 @@ YamlValue* FindComponent(YamlValue& object, const std::string& typeName) {
   return nullptr;
 }
 
-void WriteFlex(flexbuffers::Builder& out, const YamlValue& v) {
-  using Kind = YamlValue::Kind;
-  switch (v.kind) {
-    case Kind::Null:
-      out.Null();
-      break;
-    case Kind::Bool:
-      out.Bool(v.boolean);
-      break;
-    case Kind::Int:
-      out.Int(v.integer);
-      break;
-    case Kind::Float:
-      out.Double(v.number);
-      break;
-    case Kind::String:
-      out.String(v.text);
-      break;
-    case Kind::List: {
-      auto start = out.StartVector();
-      for (auto& item : v.items) WriteFlex(out, item);
-      out.EndVector(start, false, false);
-      break;
-    }
-    case Kind::Map: {
-      auto start = out.StartMap();
-      for (std::size_t i = 0; i < v.keys.size(); ++i) {
-        out.Key(v.keys[i]);
-        WriteFlex(out, v.items[i]);
-      }
-      out.EndMap(start);
-      break;
-    }
-  }
-}
 
 // Reads the expanded YAML as the game will read its packaged form, reporting instead of throwing.
 class CheckingReader final : public eng::TreeReader {
@@ -403,16 +368,7 @@ std::string TemplateCompiler::Compile(const std::string& address) {
   if (_faultCount != faultsBefore) return {};
   for (auto& [value, path] : reader.rewrites) value->text = path;
 
-  flexbuffers::Builder out;
-  auto start = out.StartMap();
-  out.String("format", "zintra-template");
-  out.Int("version", 1);
-  out.Key("root");
-  WriteFlex(out, root);
-  out.EndMap(start);
-  out.Finish();
-  auto& bytes = out.GetBuffer();
-  return std::string(bytes.begin(), bytes.end());
+  return PackYaml(root, "zintra-template", 1);
 }
 
 }  // namespace bake
