@@ -143,13 +143,14 @@ void TreeReader::ReadFields(const Node& node, const TypeDesc& type, Entity& targ
             CheckName(*item, kind, item->AsString());
     }
   }
-  for (auto* field : type.Fields()) {
-    if (!(field->flags & Required)) continue;
-    auto value = node.Get(field->name);
-    if (!value || value->IsNull() || (value->GetKind() == Node::Kind::String && value->AsString().empty()))
-      Fail(value ? *value : node,
-           fmt::format("the required field \"{}\" of {} is empty", field->name, type.Name()));
-  }
+  for (const TypeDesc* t = &type; t; t = t->Base())  // the type and its bases, without a list made
+    for (const FieldDesc& field : t->OwnFields()) {
+      if (!(field.flags & Required)) continue;
+      auto value = node.Get(field.name);
+      if (!value || value->IsNull() || (value->GetKind() == Node::Kind::String && value->AsString().empty()))
+        Fail(value ? *value : node,
+             fmt::format("the required field \"{}\" of {} is empty", field.name, type.Name()));
+    }
 }
 
 void TreeReader::ResolveRef(const Node& at, const TypeDesc* wanted, std::function<void(Entity*)> assign) {
