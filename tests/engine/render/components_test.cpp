@@ -1,6 +1,7 @@
 // The scene side: renderer components drawn by the draw pass through a camera component.
 #include <gtest/gtest.h>
 
+#include "alloc/allocation_counter.h"
 #include "engine/render/camera_component.h"
 #include "engine/render/draw_pass.h"
 #include "engine/render/material_field.h"
@@ -280,6 +281,29 @@ TEST_F(SceneDraw, AChosenRendererDrawsOffScreenIntoAPictureThatDrawsAgain) {
 
   r.SetSprite(Sprite::FromTexture(Texture::FromImage(pixels), {0.5f, 0.5f}, {}, 5));  // 4 x 4 units
   EXPECT_EQ(At(Frame(), {1.5f, 0}), (Color32{76, 76, 76, 255}));
+}
+
+TEST_F(SceneDraw, ASteadySceneAllocatesNothingAFrame) {
+  // Moving sprites in a sorting group, under a mask, beside a mesh renderer, through two cameras.
+  Object& group = scene.CreateObject("group");
+  group.Add<SortingGroup>();
+  SpriteMask& mask = Mask("mask", 8, {0, 0}, &group);
+  std::vector<SpriteRenderer*> sprites;
+  for (int i = 0; i < 50; ++i)
+    sprites.push_back(&Sprite("s", i % 2 ? kRed : kGreen, {0, 0}, &mask.GetObject()));
+  Object& o = scene.CreateObject("mesh");
+  o.Add<Square>();
+  o.Add<MeshRenderer>();
+  scene.CreateObject("second").Add<CameraComponent>().SetTarget(std::make_shared<RenderTarget>(16, 16));
+  auto frame = [&](int n) {
+    for (std::size_t i = 0; i < sprites.size(); ++i)
+      sprites[i]->GetTransform().SetLocalPosition({std::sin(n * 0.1f + i), std::cos(n * 0.1f + i), 0});
+    loop.Frame(1.0 / 60);
+  };
+  for (int n = 0; n < 5; ++n) frame(n);
+  const auto before = zintra::AllocationCount();
+  for (int n = 5; n < 25; ++n) frame(n);
+  EXPECT_EQ(zintra::AllocationCount() - before, 0u);
 }
 
 // A value tree for reading fields as a template would.
