@@ -73,6 +73,12 @@ std::vector<const InjectDesc*> TypeDesc::Injected() const {
   return fields;
 }
 
+bool TypeDesc::HasInjected() const {
+  for (const TypeDesc* t = this; t; t = t->_base)
+    if (!t->_injected.empty()) return true;
+  return false;
+}
+
 const MethodDesc* TypeDesc::FindMethod(std::string_view name) const {
   for (const TypeDesc* t = this; t; t = t->_base)
     for (auto& m : t->_methods)

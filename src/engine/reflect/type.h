@@ -59,6 +59,7 @@ class TypeDesc {
   std::vector<const FieldDesc*> Fields() const;  // bases first
   const FieldDesc* FindField(std::string_view name) const;
   std::vector<const InjectDesc*> Injected() const;
+  bool HasInjected() const;  // without making the list
   const MethodDesc* FindMethod(std::string_view name) const;
 
   // The registry, by the name templates use.

@@ -212,7 +212,7 @@ void TreeReader::ResolveRefs(Object& root) {
 namespace {
 void CollectInjectable(Object& object, std::vector<Component*>& out) {
   for (auto& c : object.Components())
-    if (!c->Type().Injected().empty()) out.push_back(c.get());
+    if (c->Type().HasInjected()) out.push_back(c.get());
   for (auto& child : object.Children()) CollectInjectable(*child, out);
 }
 }  // namespace

@@ -169,6 +169,32 @@ TEST(Templates, IncludesOverridesThemesAndReferencesComeThroughToTheObjects) {
   EXPECT_EQ(okRect.sizeDelta, glm::vec2(100, 50)) << "rect: merges field by field";
 }
 
+// Paths inside a template included by an included template are from that innermost root, and an
+// override two levels up reaches down through both.
+TEST(Templates, NestedIncludesKeepTheirReferencesAndTakeOverridesFromAbove) {
+  Folder folder("nested", {{"inner.yaml",
+                            "components:\n  - {type: Gadget, target: Label}\nchildren:\n  - name: Label\n"},
+                           {"middle.yaml", "children:\n  - include: inner\n    name: Button\n"},
+                           {"outer.yaml",
+                            "rect: {}\n"
+                            "children:\n"
+                            "  - include: middle\n"
+                            "    name: Dialog\n"
+                            "    overrides:\n"
+                            "      Button:Gadget: {count: 4}\n"
+                            "      Button/Label: {active: false}\n"}});
+  Faults faults;
+  TemplateCompiler compiler(folder.dir, faults.Sink(), KnownName);
+  std::string bytes = compiler.Compile("outer");
+  ASSERT_FALSE(bytes.empty()) << faults.All();
+  auto root = eng::Templates::BuildFrom(bytes, "outer");
+  auto* button = root->Find("Dialog/Button");
+  ASSERT_TRUE(button && button->Get<Gadget>());
+  EXPECT_EQ(button->Get<Gadget>()->target.Get(), root->Find("Dialog/Button/Label"));
+  EXPECT_EQ(button->Get<Gadget>()->count, 4);
+  EXPECT_FALSE(root->Find("Dialog/Button/Label")->ActiveSelf());
+}
+
 TEST(Templates, TheBakeRefusesBrokenTemplatesNamingFileAndLine) {
   const std::string ok = "rect: {}\ncomponents:\n  - type: Gadget\n    target: .\n";
   struct Case {
