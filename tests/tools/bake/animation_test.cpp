@@ -30,10 +30,12 @@ struct Bake {
     fs::create_directories(dir / "out/aa/sprites/cats");
     std::ofstream(dir / "out/aa/sprites/cats/eyes_shut.png") << "";
     context = std::make_unique<Context>(dir / "content", dir / "out", dir / "cache", dir / "packs");
-    for (auto& make : Stages()) {
-      auto stage = make();
-      if (stage->Name() == "animation") stage->Run(*context);
-    }
+    std::vector<std::unique_ptr<Stage>> stages;
+    for (auto& make : Stages()) stages.push_back(make());
+    std::sort(stages.begin(), stages.end(), [](auto& a, auto& b) { return a->Order() < b->Order(); });
+    for (auto& stage : stages)
+      if (stage->Name() == "animation" || stage->Name() == "templates" || stage->Name() == "animation rigs")
+        stage->Run(*context);
   }
   std::vector<std::string> Faults() const {
     std::vector<std::string> out;
@@ -71,10 +73,21 @@ const char* kIntro =
     "  - {end: FirstEnd}\n"
     "  - {begin: SecondBegin, end: SecondEnd}\n";
 
+const char* kCatTemplate =
+    "components:\n"
+    "  - {type: Animator, controller: cats/cat}\n"
+    "  - {type: AnimationEventNotifier}\n"
+    "  - {type: Director, timeline: intro, bindings: [{track: Cat, target: .}]}\n"
+    "children:\n"
+    "  - name: Body\n"
+    "    components:\n"
+    "      - {type: SpriteRenderer}\n";
+
 TEST(AnimationBake, ClipsAnimatorsAndTimelinesComeThroughToThePlayers) {
   Bake bake("animation-good", {{"animation/cats/idle.yaml", kIdle},
                                {"animation/cats/cat.yaml", kCat},
-                               {"timelines/intro.yaml", kIntro}});
+                               {"timelines/intro.yaml", kIntro},
+                               {"templates/cat.yaml", kCatTemplate}});
   ASSERT_TRUE(bake.Faults().empty()) << ::testing::PrintToString(bake.Faults());
   ASSERT_TRUE(fs::exists(bake.dir / "out/aa/animation/cats/cat.flex"));
 
@@ -134,6 +147,23 @@ TEST(AnimationBake, RefusesUnknownComponentsPropertiesMethodsAddressesStatesAndM
                                    "bad.yaml:2: unknown marker kind \"Wave\"",
                                    "bad.yaml:4: no PhaseEnd marker named \"Missing\""));
   EXPECT_FALSE(fs::exists(bake.dir / "out/aa/animation/bad_clip.flex"));
+}
+
+TEST(AnimationBake, RefusesPathsComponentsAndMethodsATemplatesAnimationCannotFind) {
+  Bake bake("animation-rig", {{"animation/cats/idle.yaml", kIdle},
+                              {"animation/cats/cat.yaml", kCat},
+                              {"timelines/intro.yaml", kIntro},
+                              {"templates/stray.yaml",
+                               "components:\n"
+                               "  - {type: Animator, controller: cats/cat}\n"
+                               "  - {type: Director, timeline: intro, bindings: [{track: Dog, target: .}]}\n"
+                               "children:\n"
+                               "  - {name: Body}\n"}});
+  EXPECT_THAT(
+      bake.Faults(),
+      UnorderedElementsAre("stray.yaml:0: stray in template stray: the timeline has no track \"Dog\" to bind",
+                           "idle.yaml:6: no SpriteRenderer on \"Body\" below stray in template stray",
+                           "idle.yaml:8: no component of stray in template stray has a method \"Emit\""));
 }
 
 }  // namespace

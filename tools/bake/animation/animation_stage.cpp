@@ -88,6 +88,11 @@ class AnimationStage : public Stage {
     for (auto& s : animation)
       if (!IsAnimator(s.root)) clips.insert(s.address);
     Checking checking(context, assets, clips);
+    std::set<fs::path> written;
+    auto write = [&](const fs::path& file, const YamlValue& root, const char* format) {
+      context.Write(file, PackYaml(root, format, kVersion));
+      written.insert(context.out / file);
+    };
     for (auto& s : animation) {
       std::size_t faults = context.Faults().size();
       if (IsAnimator(s.root))
@@ -95,15 +100,23 @@ class AnimationStage : public Stage {
       else
         eng::ReadClip(YamlNode(s.root), s.address, checking);
       if (context.Faults().size() == faults)
-        context.Write(fs::path("aa/animation") / (s.address + ".flex"),
-                      PackYaml(s.root, "zintra-animation", kVersion));
+        write(fs::path("aa/animation") / (s.address + ".flex"), s.root, "zintra-animation");
     }
     for (auto& s : timelines) {
       std::size_t faults = context.Faults().size();
       eng::ReadTimeline(YamlNode(s.root), s.address, checking);
       if (context.Faults().size() == faults)
-        context.Write(fs::path("aa/timelines") / (s.address + ".flex"),
-                      PackYaml(s.root, "zintra-timeline", kVersion));
+        write(fs::path("aa/timelines") / (s.address + ".flex"), s.root, "zintra-timeline");
+    }
+    // What was deleted or renamed, or is refused now, would otherwise still pass for an address.
+    for (const char* kind : {"animation", "timelines"}) {
+      std::error_code ec;
+      std::vector<fs::path> stale;
+      fs::path out = context.out / "aa" / kind;
+      if (fs::is_directory(out, ec))
+        for (auto& entry : fs::recursive_directory_iterator(out, ec))
+          if (entry.is_regular_file() && !written.contains(entry.path())) stale.push_back(entry.path());
+      for (auto& file : stale) fs::remove(file, ec);
     }
   }
 };
