@@ -17,7 +17,11 @@ RoofCat TitleUtils::InstantiateCat(CatType cat, eng::Templates& templates, eng::
     address = "cats/cat_rig";
   }
   auto& figure = templates.Instantiate(address, parent);
-  return {eng::Ref<eng::Object>(figure)};
+  auto looper = std::make_shared<SwfRandomSequenceLooper>(CatClipPlayer::For(figure));
+  looper->SetSequences({kSequenceNames.begin(), kSequenceNames.end()},
+                       {kSequenceWeights.begin(), kSequenceWeights.end()});
+  looper->Play();
+  return {eng::Ref<eng::Object>(figure), looper};
 }
 
 void TitleUtils::ShowCatsOnRoof(CatMask cats, eng::Templates& templates, eng::Object& anchors,
@@ -48,9 +52,14 @@ void TitleUtils::HideCatsOnRoof(std::vector<RoofCat>& cats) {
     eng::Tweens::Kill(t);
     eng::Tweens::MoveLocalY(t, -0.6f, 0.2f).SetEase(eng::Ease::InBack).SetDelay(delay);
     eng::Ref<eng::Object> figure = cat.figure;
-    eng::Tweens::Scale(t, {1, 0.4f, 1}, 0.2f).SetEase(eng::Ease::InBack).SetDelay(delay).OnComplete([figure] {
-      if (figure) figure->Destroy();
-    });
+    auto looper = cat.looper;
+    eng::Tweens::Scale(t, {1, 0.4f, 1}, 0.2f)
+        .SetEase(eng::Ease::InBack)
+        .SetDelay(delay)
+        .OnComplete([figure, looper] {
+          if (looper) looper->DisposeWithoutStop();
+          if (figure) figure->Destroy();
+        });
   }
   cats.clear();
 }

@@ -10,6 +10,7 @@
 #include "engine/core/ref.h"
 #include "engine/render/camera.h"
 #include "engine/scene/object.h"
+#include "features/world_objects/swf_random_sequence_looper.h"
 #include "modules/game_base/cat_type.h"
 
 namespace eng {
@@ -27,6 +28,7 @@ struct RoofCatPlan {
 
 struct RoofCat {
   eng::Ref<eng::Object> figure;
+  std::shared_ptr<SwfRandomSequenceLooper> looper;  // plays its sitting sequences
 };
 
 struct TitleUtils {
@@ -50,7 +52,7 @@ struct TitleUtils {
                              std::vector<RoofCat>& out);
   // Each cat hops down out of sight and is destroyed; the list is cleared at once.
   static void HideCatsOnRoof(std::vector<RoofCat>& cats);
-  // The cat's figure under `parent`, sitting.
+  // The cat's figure under `parent`, playing its sitting sequences.
   static RoofCat InstantiateCat(CatType cat, eng::Templates& templates, eng::Object& parent);
 };
 
