@@ -206,6 +206,12 @@ std::string Fit(IconPacks& packs, const std::string& icon, int size) {
       for (int i = 0; i < size * size; ++i) filled += o.picture.Filled(i);
       o.fill = static_cast<double>(filled) / (size * size);
       if (o.fill < 0.22 || o.fill > 0.88) continue;
+      // A picture whose border is nearly all filled is a tile (a sign, a night sky) rather than a thing.
+      int ring = 0;
+      for (int i = 0; i < size; ++i)
+        ring += o.picture.Filled(i) + o.picture.Filled((size - 1) * size + i) +
+                (i > 0 && i < size - 1 ? o.picture.Filled(i * size) + o.picture.Filled(i * size + size - 1) : 0);
+      if (ring > 0.85 * (4 * size - 4)) continue;
       o.runs = RunsPerLane(o.picture);
       o.component = LargestComponent(o.picture);
       o.score = 12 * std::max(0.0, target - o.runs) + 2 * std::max(0.0, o.runs - target - 0.8) +

@@ -5,7 +5,8 @@ A plan line is   KEY | English name | Chinese name | item; item; ... | tag tag
 An item is an emoji's name as the Unicode annotations give it ("red apple"), or PACK:ICON=English=Chinese
 for a silhouette of an icon pack (gi: for game-icons, or any installed pack by its name: mdi:pasta);
 either may end in =English=Chinese to rename the level, and
-then in =#RRGGBB to colour a one-colour picture (a black silhouette otherwise takes a theme colour). Tags
+then in =#RRGGBB to colour a one-colour picture (a black silhouette otherwise takes a theme colour).
+An item !NAME turns a picture down, also when a tag would find it. Tags
 widen the search when the items run short. The fitting (threshold, palette, carving, the cells that
 make a level fair) is done by zintra-levels fit, the same code the bake replays, so what is written
 here bakes as it was proposed. Run it from the repository root:
@@ -105,6 +106,46 @@ def parse_plan(path):
             themes.append({"key": int(parts[0]), "en": parts[1], "zh": parts[2], "items": items, "tags": tags,
                            "line": n})
     return themes
+
+
+# The colour a one-colour silhouette takes from a word of its name or icon, so that a pumpkin is
+# orange and ice is pale blue; the first word that has one decides, else a theme colour.
+WORD_COLOURS = {
+    "#E8892C": "pumpkin orange carrot fox tiger fire flame campfire torch lantern basketball goldfish koi "
+               "autumn maple tangerine peach squirrel",
+    "#E0A23A": "amber gold golden honey sun sunflower star lemon banana corn cheese butter bee coin coins "
+               "crown trophy medal bell key keys lion giraffe chick duck bulb lightbulb lamp light wheat "
+               "barley sheaf grain pyramid sphinx sand camel desert",
+    "#6FB6D9": "ice iceberg icebergs snow snowflake frost frozen crystal cold glacier igloo water drop "
+               "droplet wave splash pool rain cloud sky bubble bubbles glass bottle dolphin whale",
+    "#4F8FC0": "sea ocean fish shark anchor ship boat sail sailboat submarine jeans denim blue",
+    "#5FA85A": "tree trees pine fir leaf leaves plant cactus saguaro fern grass herb sprout seedling clover "
+               "frog turtle lizard snake cobra viper dinosaur stegosaurus triceratops tyrannosaurus raptor "
+               "pear lime broccoli cucumber pickle olive forest park jungle bush vine oasis caterpillar",
+    "#A8744A": "wood wooden log bread loaf toast cookie biscuit chocolate coffee cocoa bear dog hound horse "
+               "cow owl acorn chestnut walnut nut peanut basket barrel chair table desk bench shelf "
+               "bookshelf bookcase wardrobe violin guitar lute cello drum boot boots saddle hat mushroom "
+               "toadstool tumbleweed potato monkey beaver mole hedgehog sausage steak meat ham",
+    "#D9534F": "apple strawberry cherry tomato chili pepper heart rose lipstick fire-engine ladybird "
+               "ladybug crab lobster dragon devil blood ketchup",
+    "#8A94A6": "sword blade knife axe hammer anvil iron steel helmet shield armour armor chain nail nails "
+               "wrench spanner gear robot rock stone boulder skull bone bones fossil ghost wolf elephant "
+               "rhino hippo mouse rat pot pan saucepan kettle scissors pliers drill tongs cannon gun "
+               "safe padlock lock cave",
+    "#9A78C0": "grapes plum magic wizard witch potion spell crystal-ball amethyst eggplant aubergine "
+               "lavender violet",
+    "#E07BA0": "pig flamingo candy lollipop cupcake cake icecream ice-cream doughnut donut balloon bow "
+               "ribbon gift present flower blossom tulip",
+}
+COLOUR_OF_WORD = {w: c for c, words in WORD_COLOURS.items() for w in words.split()}
+
+
+def silhouette_colour(en, icon, fallback):
+    name = re.findall(r"[a-z]+", en.lower())
+    for w in name[-1:] + name + re.findall(r"[a-z]+", icon.split(":")[-1].lower()):  # what it is first
+        if w in COLOUR_OF_WORD:
+            return COLOUR_OF_WORD[w]
+    return fallback
 
 
 def is_dark(hex_colour):
@@ -278,11 +319,41 @@ def write_theme(path, theme, member, difficulty, index, levels):
         f.write("\n".join(lines) + "\n")
 
 
+def recolour(path, theme, plan_colours):
+    """Gives the one-colour silhouettes of a written theme their colours again, touching nothing else:
+    with one colour and nothing carved, the colour changes no cell."""
+    doc = read_theme(path)
+    if not doc:
+        return 0
+    wanted = []
+    for i, lv in enumerate(doc["levels"]):
+        icon = lv.get("icon", "")
+        if not icon or icon.split(":")[0] in EMOJI_PACKS or len(lv.get("palette", [])) != 1 or lv.get("carve"):
+            wanted.append(None)
+            continue
+        fallback = THEME_COLOURS[(theme["key"] + i) % len(THEME_COLOURS)]
+        wanted.append(plan_colours.get(icon) or silhouette_colour(lv["name"]["en"], icon, fallback))
+    with open(path, encoding="utf-8") as f:
+        lines = f.read().split("\n")
+    level, changed = -1, 0
+    for n, line in enumerate(lines):
+        if line.startswith("  - name:"):
+            level += 1
+        elif line.startswith("    palette:") and level >= 0 and wanted[level]:
+            new = f"    palette: {json.dumps([wanted[level]])}"
+            changed += new != line
+            lines[n] = new
+    with open(path, "w", encoding="utf-8") as f:
+        f.write("\n".join(lines))
+    return changed
+
+
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("--plan", required=True)
     ap.add_argument("--only", default="")
     ap.add_argument("--keys", default=os.path.join(ROOT, "tools/levels/themes.json"), help="theme keys and orders")
+    ap.add_argument("--recolour", action="store_true", help="only give silhouettes their colours again")
     ap.add_argument("--min-runs", default="", help="SIZE=RUNS,... the fewest runs a lane a level may have")
     args = ap.parse_args()
     meta = load_json(args.keys)
@@ -293,6 +364,18 @@ def main():
 
     names, keywords, icons, by_name, gi = catalogue()
     plan = [t for t in parse_plan(args.plan) if not only or t["key"] in only]
+    if args.recolour:
+        for theme in plan:
+            difficulty, _ = order[theme["key"]]
+            colours = {}
+            for item in theme["items"]:
+                parts = item.split("=")
+                if len(parts) > 3 and ":" in parts[0]:
+                    prefix, icon = parts[0].strip().split(":", 1)
+                    colours[f"{'game-icons' if prefix == 'gi' else prefix}:{icon}"] = parts[3].strip().upper()
+            path = theme_file(difficulty, theme["key"], names_by_key[theme["key"]])
+            print(f"theme {theme['key']}: {recolour(path, theme, colours)} colours changed")
+        return 0
     icons_by_theme, keys_by_theme, mine = existing_state(args.plan)
     failures = 0
     for theme in plan:
@@ -310,7 +393,13 @@ def main():
         errors = []
         items = []
         colour_of = {}  # emoji or icon -> the colour its plan item gives
+        avoided = set()  # "!name" items: pictures the designer turned down, also when tags find them
         for item in theme["items"]:
+            if item.startswith("!"):
+                c = candidates(item[1:], names, keywords, icons, by_name, gi, errors)
+                if c:
+                    avoided.add(c[3])
+                continue
             c = candidates(item, names, keywords, icons, by_name, gi, errors)
             if c:
                 items.append(c)
@@ -322,14 +411,14 @@ def main():
                         colour_of[c[3]] = colour.upper()
         # Widen by tags: emoji whose annotations carry a tag word, then game icons named by it.
         extra = []
-        seen_chars = {c[3] for c in items}
+        seen_chars = {c[3] for c in items} | avoided
         for tag in theme["tags"]:
             for char, kw in keywords.items():
                 if tag.lower() in kw and char in icons and char not in seen_chars and char in names and not (
                         kw & {"face", "person", "man", "woman", "hand", "people", "body", "gesture", "flag"}):
                     n = names[char]
                     # Keys of a device ("play button") are symbols, not pictures of the theme.
-                    if "en" in n and "zh" in n and not n["en"].endswith("button"):
+                    if "en" in n and "zh" in n and not re.search(r"\b(button|square|symbol|sign)\b", n["en"]):
                         extra.append(([icons[char][p] for p in EMOJI_PACKS if p in icons[char]], cap(n["en"]), n["zh"], char))
                         seen_chars.add(char)
         sizes = sizes_for(difficulty, index, count)
@@ -387,6 +476,7 @@ def main():
         for s in wanted:
             if not by_size.get(s):
                 short = True
+                errors.append(f"too few pictures fit {s} x {s}")
                 break
             lv = by_size[s].pop(0)
             r = lv["fit"]
@@ -398,7 +488,7 @@ def main():
                 if lv["char"] in colour_of:
                     lv["palette"] = [colour_of[lv["char"]]]
                 elif is_dark(r["palette"][0]):
-                    lv["palette"] = [rotation]
+                    lv["palette"] = [silhouette_colour(lv["en"], r["icon"], rotation)]
             elif lv["char"] in colour_of:
                 errors.append(f"{lv['en']}: a colour is only for a one-colour picture")
             if r["change"] is not None:
