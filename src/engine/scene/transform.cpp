@@ -10,6 +10,8 @@ void Transform::Describe(TypeBuilder<Transform>& t) {
   t.Base<Component>()
       .Field<&Transform::_position>("position")
       .OnChange<&Transform::Changed>()
+      .Field<&Transform::_rotationZ>("rotation")
+      .OnChange<&Transform::AuthoredRotationChanged>()
       .Field<&Transform::_scale>("scale")
       .OnChange<&Transform::Changed>();
 }
@@ -18,8 +20,21 @@ namespace {
 const RegisterType<Transform> registered;
 }
 
+void Transform::SetLocalRotation(const glm::quat& r) {
+  _rotation = r;
+  _rotationZ = glm::degrees(glm::eulerAngles(r).z);
+  Changed();
+}
+
+void Transform::AuthoredRotationChanged() {
+  _rotation = glm::angleAxis(glm::radians(_rotationZ), glm::vec3(0, 0, 1));
+  Changed();
+}
+
 void Transform::SetLocalEulerZ(float degrees) {
-  SetLocalRotation(glm::angleAxis(glm::radians(degrees), glm::vec3(0, 0, 1)));
+  _rotation = glm::angleAxis(glm::radians(degrees), glm::vec3(0, 0, 1));
+  _rotationZ = degrees;
+  Changed();
 }
 
 float Transform::LocalEulerZ() const {

@@ -19,10 +19,7 @@ class Transform : public Component {
     _position = p;
     Changed();
   }
-  void SetLocalRotation(const glm::quat& r) {
-    _rotation = r;
-    Changed();
-  }
+  void SetLocalRotation(const glm::quat& r);
   void SetLocalEulerZ(float degrees);
   float LocalEulerZ() const;
   void SetLocalScale(const glm::vec3& s) {
@@ -43,8 +40,12 @@ class Transform : public Component {
   virtual glm::mat4 LocalMatrix() const;
 
  private:
+  void AuthoredRotationChanged();
+
+ private:
   glm::vec3 _position{0};
   glm::quat _rotation{1, 0, 0, 0};
+  float _rotationZ = 0;  // the authored "rotation": degrees about the screen's normal, kept with _rotation
   glm::vec3 _scale{1};
   mutable glm::mat4 _world{1};
   mutable bool _dirty = true;
