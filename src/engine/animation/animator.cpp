@@ -8,6 +8,7 @@
 #include "engine/core/log.h"
 #include "engine/scene/loop_attachment.h"
 #include "engine/scene/object.h"
+#include "engine/tasks/scheduler.h"
 
 namespace eng {
 
@@ -96,6 +97,20 @@ const std::string& Animator::CurrentState() const {
 
 float Animator::NormalizedTime() const {
   return _clip && _clip->length > 0 ? _time / _clip->length : (_state ? 1.0f : 0.0f);
+}
+
+Task<> Animator::UntilState(std::string state) {
+  while (!IsInState(state)) {
+    co_await NextFrame();
+    if (IsDestroyed()) throw CancelledError("the animator was destroyed");
+  }
+}
+
+Task<> Animator::WhileState(std::string state) {
+  while (IsInState(state)) {
+    co_await NextFrame();
+    if (IsDestroyed()) throw CancelledError("the animator was destroyed");
+  }
 }
 
 void Animator::Step(const FrameTime& time) {

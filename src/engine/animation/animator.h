@@ -10,6 +10,7 @@
 #include "engine/animation/animator_controller.h"
 #include "engine/animation/clip_binding.h"
 #include "engine/scene/component.h"
+#include "engine/tasks/task.h"
 
 namespace eng {
 
@@ -32,6 +33,9 @@ class Animator final : public Component {
   bool IsInState(std::string_view state) const { return CurrentState() == state; }
   // Time in the state over its clip's length; past 1 once a clip has looped or ended.
   float NormalizedTime() const;
+  // Check at once, then once a frame; cancelled when the animator is destroyed first.
+  Task<> UntilState(std::string state);
+  Task<> WhileState(std::string state);
   float speed = 1;
   void Step(const FrameTime& time);  // the frame's advance, in scaled time
 

@@ -66,6 +66,13 @@ TEST_F(AnimatorTest, TriggerMovesAlongATransitionAndAnEndedClipGoesOn) {
   EXPECT_NEAR(body.GetTransform().LocalEulerZ(), 90, 0.01f);
   EXPECT_THAT(heard, ElementsAre("Hop"));
   EXPECT_THROW(animator.Play("Fly"), std::invalid_argument);
+  Task<> idle = animator.UntilState("Idle");
+  EXPECT_TRUE(idle.Done()) << "it holds already";
+  Task<> leaving = animator.WhileState("Idle");
+  animator.SetTrigger("Jump");
+  EXPECT_FALSE(leaving.Done());
+  Run(2.0 / 60);
+  EXPECT_TRUE(leaving.Done());
 }
 
 TEST_F(AnimatorTest, InactiveItForgetsItsStateAndZeroAdvanceAppliesTheFrame) {
