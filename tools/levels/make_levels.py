@@ -314,6 +314,8 @@ def write_theme(path, theme, member, difficulty, index, levels):
             lines.append(f"    change: {json.dumps(lv['change'])}")
         if lv.get("cross"):
             lines.append(f"    cross: {json.dumps(lv['cross'])}")
+        if lv.get("easy"):
+            lines.append("    easy: {" + ", ".join(f"{k}: {json.dumps(v)}" for k, v in lv["easy"].items()) + "}")
     os.makedirs(os.path.dirname(path), exist_ok=True)
     with open(path, "w", encoding="utf-8") as f:
         f.write("\n".join(lines) + "\n")
@@ -427,6 +429,7 @@ def main():
         pixel_levels = [dict(lv, en=lv["name"]["en"], zh=lv["name"]["zh-Hans"]) for lv in (old or {}).get("levels", [])
                         if "pixels" in lv]
         wanted = sizes[len(pixel_levels):]
+        easy_of = {lv["icon"]: lv["easy"] for lv in (old or {}).get("levels", []) if "icon" in lv and "easy" in lv}
         requests = [(s, i) for s in set(wanted) for c in items + extra for i in c[0]]
         results = fit(requests)
         chosen = []
@@ -480,6 +483,8 @@ def main():
                 break
             lv = by_size[s].pop(0)
             r = lv["fit"]
+            if r["icon"] in easy_of:  # the designer's easier variant stays with its picture
+                lv["easy"] = easy_of[r["icon"]]
             # A one-colour silhouette (the game icons are black) shows the colour its plan item
             # names, else one of the theme colours; with a single colour and nothing carved, the
             # colour changes no cell.

@@ -1,10 +1,12 @@
 // Re-proves every packaged level from its picture alone, as the game will load it, and checks the
-// catalogue's rules: the levels of each theme, crosses, fairness, detail and no repeated solutions.
+// catalogue's rules: the levels of each theme, crosses, fairness, detail and no repeated solutions;
+// an easier picture, where there is one, is proven too.
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <set>
 
 #include <gtest/gtest.h>
@@ -54,7 +56,7 @@ TEST(PackagedLevels, EveryLevelIsFairAndTheCatalogueKeepsItsRules) {
   ASSERT_TRUE(fs::exists(levels)) << "bake first";
   std::map<std::string, std::string> seen;
   std::map<int, std::pair<double, int>> runs;
-  int total = 0, crossed = 0, themes = 0;
+  int total = 0, crossed = 0, themes = 0, easier = 0;
   for (const auto& dir : fs::directory_iterator(levels)) {
     int theme = std::stoi(dir.path().filename().string());
     auto member = NonogramThemeCollection::MemberName(static_cast<NonogramThemeKey>(theme));
@@ -68,29 +70,44 @@ TEST(PackagedLevels, EveryLevelIsFairAndTheCatalogueKeepsItsRules) {
     for (int l = 1; l <= count; ++l) {
       std::string ttt = NonogramThemeKeyUtils::ToThreeDigits(static_cast<NonogramThemeKey>(theme));
       std::string ll = NonogramThemeLevelUtils::ToTwoDigits(l);
-      auto pixels = ReadPicture(dir.path() / (ll + ".png"));
-      ASSERT_FALSE(pixels.empty()) << member << " " << ll;
-      LevelData level(pixels);
-      int n = level.Size();
-      ASSERT_TRUE(n == 5 || n == 10 || n == 15) << member << " " << ll;
-      std::vector<Mark> board(static_cast<std::size_t>(n * n), Mark::Unknown);
-      fs::path hint = hints / (ttt + ll + ".bytes");
-      if (fs::exists(hint)) {
-        std::ifstream in(hint, std::ios::binary);
-        std::string bytes((std::istreambuf_iterator<char>(in)), {});
-        EXPECT_LE(bytes.size() / 2, 6u) << member << " " << ll;
-        for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) {
-          int x = static_cast<unsigned char>(bytes[i]), y = static_cast<unsigned char>(bytes[i + 1]);
-          ASSERT_LT(y * n + x, n * n);
-          EXPECT_EQ(level[y * n + x], CellType::Empty) << member << " " << ll << " crosses a filled cell";
-          board[y * n + x] = Mark::Crossed;
+      // Proves one variant of the level from its picture and its cell list; false when it is missing.
+      auto prove = [&](const std::string& suffix) -> std::optional<LevelData> {
+        auto pixels = ReadPicture(dir.path() / (ll + suffix + ".png"));
+        if (pixels.empty()) return std::nullopt;
+        LevelData level(pixels);
+        int n = level.Size();
+        EXPECT_TRUE(n == 5 || n == 10 || n == 15) << member << " " << ll << suffix;
+        std::vector<Mark> board(static_cast<std::size_t>(n * n), Mark::Unknown);
+        fs::path hint = hints / (ttt + ll + suffix + ".bytes");
+        if (fs::exists(hint)) {
+          std::ifstream in(hint, std::ios::binary);
+          std::string bytes((std::istreambuf_iterator<char>(in)), {});
+          EXPECT_LE(bytes.size() / 2, 6u) << member << " " << ll << suffix;
+          for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) {
+            int x = static_cast<unsigned char>(bytes[i]), y = static_cast<unsigned char>(bytes[i + 1]);
+            EXPECT_LT(y * n + x, n * n);
+            if (y * n + x >= n * n) return level;
+            EXPECT_EQ(level[y * n + x], CellType::Empty)
+                << member << " " << ll << suffix << " crosses a filled cell";
+            board[y * n + x] = Mark::Crossed;
+          }
+          crossed += suffix.empty();
         }
-        ++crossed;
+        auto result = LineSolver::Solve(n, level.Clues(), board);
+        EXPECT_TRUE(result.solved) << member << " " << ll << suffix << " needs a guess";
+        for (int i = 0; result.solved && i < n * n; ++i)
+          EXPECT_EQ(board[i] == Mark::Filled, level[i] == CellType::Fill) << member << " " << ll << suffix;
+        return level;
+      };
+      auto plain = prove("");
+      ASSERT_TRUE(plain) << member << " " << ll;
+      const LevelData& level = *plain;
+      if (auto easy = prove("_Easy")) {
+        ++easier;
+        EXPECT_EQ(easy->Size(), level.Size())
+            << member << " " << ll << ": the easier picture is another size";
       }
-      auto result = LineSolver::Solve(n, level.Clues(), board);
-      EXPECT_TRUE(result.solved) << member << " " << ll << " needs a guess";
-      for (int i = 0; result.solved && i < n * n; ++i)
-        ASSERT_EQ(board[i] == Mark::Filled, level[i] == CellType::Fill) << member << " " << ll;
+      int n = level.Size();
       auto [it, fresh] = seen.emplace(Key(level), ttt + ":" + ll);
       EXPECT_TRUE(fresh) << ttt << ":" << ll << " repeats " << it->second;
       double r = 0;
@@ -106,7 +123,8 @@ TEST(PackagedLevels, EveryLevelIsFairAndTheCatalogueKeepsItsRules) {
   if (runs.count(15)) EXPECT_GE(runs[15].first / runs[15].second, 1.9);
   for (auto& [size, r] : runs)
     std::printf("%dx%d: %d levels, %.2f runs a lane\n", size, size, r.second, r.first / r.second);
-  std::printf("%d themes, %d levels, %d with crosses\n", themes, total, crossed);
+  std::printf("%d themes, %d levels, %d with crosses, %d with an easier picture\n", themes, total, crossed,
+              easier);
 }
 
 }  // namespace

@@ -87,13 +87,17 @@ Baked Bake(const std::string& name, const std::vector<Level>& levels, const std:
 
 TEST(LevelsStage, ASoundThemeBakesOnePictureALevelAndHintsOnlyWhereCrossesAreListed) {
   auto levels = TwelveBlocks();
-  // Two cells on a diagonal leave a guess; one listed cross settles it.
-  levels[11] = {{"a....", ".a...", ".....", ".....", "....."}, "cross: [[0, 3]]"};
+  // Two cells on a diagonal leave a guess; one listed cross settles it, and another its easier variant.
+  levels[11] = {{"a....", ".a...", ".....", ".....", "....."},
+                "cross: [[0, 3]]\n    easy: {cross: [[1, 4]]}"};
   auto baked = Bake("sound", levels);
   for (const auto& f : baked.faults) ADD_FAILURE() << f.file << ":" << f.line << ": " << f.message;
   for (int l = 1; l <= 12; ++l)
     EXPECT_TRUE(fs::exists(baked.out / "Resources/NonogramLevels/001" / Png(l))) << l;
   EXPECT_TRUE(fs::exists(baked.out / "Resources/NonogramHints/00112.bytes"));
+  EXPECT_TRUE(fs::exists(baked.out / "Resources/NonogramLevels/001/12_Easy.png"));
+  EXPECT_TRUE(fs::exists(baked.out / "Resources/NonogramHints/00112_Easy.bytes"));
+  EXPECT_FALSE(fs::exists(baked.out / "Resources/NonogramLevels/001/11_Easy.png"));
   EXPECT_FALSE(fs::exists(baked.out / "Resources/NonogramHints/00101.bytes"));
 }
 
@@ -123,6 +127,9 @@ TEST(LevelsStage, EachBrokenRuleIsRefusedAtItsLine) {
        },
        7, "same solution"},
       {"a misspelt field", [](auto& l) { l[3].extra = "treshold: 0.4"; }, 3, "'treshold' is no field"},
+      {"an easier variant crossing a filled cell",
+       [&](auto& l) { l[3] = {diagonal.pixels, "cross: [[0, 3]]\n    easy: {cross: [[0, 4]]}"}; }, 3,
+       "(easier): the cross at (0, 4)"},
   };
   for (const auto& c : cases) {
     auto levels = TwelveBlocks();

@@ -173,7 +173,7 @@ void LevelsStage::Run(Context& context) {
   // Build, prove and write every level.
   std::map<std::string, std::string> solutions;  // solution key -> where it was first seen
   std::set<std::string> written;
-  int total = 0, crossed = 0;
+  int total = 0, crossed = 0, easier = 0;
   std::map<int, std::pair<double, int>> runs;  // size -> (runs per lane summed, levels)
   struct Sparsest {
     double runs = 1e9;
@@ -182,41 +182,66 @@ void LevelsStage::Run(Context& context) {
   std::map<int, Sparsest> sparsest;
   for (auto& job : jobs) {
     const auto& ch = job.level->choices;
-    auto fault = [&](const std::string& m) {
-      context.Refuse(job.theme->file, job.level->line, fmt::format("level {}: {}", job.number, m));
-    };
+    auto ttt =
+        zintra::NonogramThemeKeyUtils::ToThreeDigits(static_cast<zintra::NonogramThemeKey>(job.theme->key));
+    auto ll = zintra::NonogramThemeLevelUtils::ToTwoDigits(job.number);
     if (!job.error.empty()) {
-      fault(job.error);
+      context.Refuse(job.theme->file, job.level->line, fmt::format("level {}: {}", job.number, job.error));
       continue;
     }
-    std::string error;
-    Picture pic = BuildPicture(ch, job.samples, error);
-    if (!error.empty()) {
-      fault(error);
-      continue;
-    }
-    if (static_cast<int>(ch.crosses.size()) > kMaxCrosses) {
-      fault(fmt::format("{} crosses are listed; at most {} may be", ch.crosses.size(), kMaxCrosses));
-      continue;
-    }
-    bool badCross = false;
-    for (auto [x, y] : ch.crosses)
-      if (x < 0 || y < 0 || x >= ch.size || y >= ch.size || pic.Filled(y * ch.size + x)) {
-        fault(fmt::format("the cross at ({}, {}) is off the board or on a filled cell", x, y));
-        badCross = true;
+    // Draws one variant of the level and proves it; nothing is written for a variant at fault.
+    auto draw = [&](const LevelChoices& v, int line, const char* variant, Picture& pic) {
+      auto fault = [&](const std::string& m) {
+        context.Refuse(job.theme->file, line, fmt::format("level {}{}: {}", job.number, variant, m));
+      };
+      std::string error;
+      pic = BuildPicture(v, job.samples, error);
+      if (!error.empty()) {
+        fault(error);
+        return false;
       }
-    if (badCross) continue;
-    Proof proof = Prove(pic, ch.crosses);
-    if (!proof.fair) {
-      fault(fmt::format("'{}' is not fair: line logic leaves {} cells to guess", job.level->nameEn,
-                        proof.unknown));
-      continue;
+      if (static_cast<int>(v.crosses.size()) > kMaxCrosses) {
+        fault(fmt::format("{} crosses are listed; at most {} may be", v.crosses.size(), kMaxCrosses));
+        return false;
+      }
+      bool badCross = false;
+      for (auto [x, y] : v.crosses)
+        if (x < 0 || y < 0 || x >= v.size || y >= v.size || pic.Filled(y * v.size + x)) {
+          fault(fmt::format("the cross at ({}, {}) is off the board or on a filled cell", x, y));
+          badCross = true;
+        }
+      if (badCross) return false;
+      Proof proof = Prove(pic, v.crosses);
+      if (!proof.fair) {
+        fault(fmt::format("'{}' is not fair: line logic leaves {} cells to guess", job.level->nameEn,
+                          proof.unknown));
+        return false;
+      }
+      return true;
+    };
+    auto write = [&](const Picture& pic, const std::vector<Cell>& crosses, const std::string& suffix) {
+      auto picturePath = fmt::format("Resources/NonogramLevels/{}/{}{}.png", ttt, ll, suffix);
+      context.Write(picturePath, EncodePng(pic));
+      written.insert(picturePath);
+      if (crosses.empty()) return;
+      std::string bytes;
+      for (auto [x, y] : crosses) bytes += static_cast<char>(x), bytes += static_cast<char>(y);
+      auto hintPath = fmt::format("Resources/NonogramHints/{}{}{}.bytes", ttt, ll, suffix);
+      context.Write(hintPath, bytes);
+      written.insert(hintPath);
+    };
+    Picture pic, easy;
+    if (job.level->hasEasy && draw(job.level->easy, job.level->easyLine, " (easier)", easy)) {
+      write(easy, job.level->easy.crosses, "_Easy");
+      ++easier;
     }
+    if (!draw(ch, job.level->line, "", pic)) continue;
     auto key = SolutionKey(pic);
     std::string here = fmt::format("{}:{}", job.theme->file.filename().string(), job.level->line);
     if (auto [it, fresh] = solutions.emplace(key, here); !fresh) {
-      fault(fmt::format("'{}' has the same solution as {} (or its mirror image)", job.level->nameEn,
-                        it->second));
+      context.Refuse(job.theme->file, job.level->line,
+                     fmt::format("level {}: '{}' has the same solution as {} (or its mirror image)",
+                                 job.number, job.level->nameEn, it->second));
       continue;
     }
     ++total;
@@ -225,19 +250,7 @@ void LevelsStage::Run(Context& context) {
     runs[ch.size].first += lane;
     ++runs[ch.size].second;
     if (lane < sparsest[ch.size].runs) sparsest[ch.size] = {lane, &job};
-    auto ttt =
-        zintra::NonogramThemeKeyUtils::ToThreeDigits(static_cast<zintra::NonogramThemeKey>(job.theme->key));
-    auto ll = zintra::NonogramThemeLevelUtils::ToTwoDigits(job.number);
-    auto picturePath = fmt::format("Resources/NonogramLevels/{}/{}.png", ttt, ll);
-    context.Write(picturePath, EncodePng(pic));
-    written.insert(picturePath);
-    if (!ch.crosses.empty()) {
-      std::string bytes;
-      for (auto [x, y] : ch.crosses) bytes += static_cast<char>(x), bytes += static_cast<char>(y);
-      auto hintPath = fmt::format("Resources/NonogramHints/{}{}.bytes", ttt, ll);
-      context.Write(hintPath, bytes);
-      written.insert(hintPath);
-    }
+    write(pic, ch.crosses, "");
   }
   if (total > 0 && crossed > kMaxCrossedShare * total)
     context.Refuse(root, 0, fmt::format("{} of {} levels list crosses; at most a fifth may", crossed, total));
@@ -264,8 +277,8 @@ void LevelsStage::Run(Context& context) {
   std::string figures;
   for (auto& [size, r] : runs)
     figures += fmt::format(", {0}x{0} {1:.2f} runs a lane", size, r.first / r.second);
-  fmt::print("  levels: {} of 392 themes, {} levels, {} with crosses, {} drawn{}\n", themes.size(), total,
-             crossed, todo.size(), figures);
+  fmt::print("  levels: {} of 392 themes, {} levels, {} with crosses, {} easier, {} drawn{}\n", themes.size(),
+             total, crossed, easier, todo.size(), figures);
 }
 
 static RegisterStage<LevelsStage> registerLevels;

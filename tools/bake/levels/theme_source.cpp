@@ -86,7 +86,7 @@ ThemeSource ReadTheme(const std::filesystem::path& file, std::vector<SourceFault
       level.line = Line(l);
       KnownKeys(l,
                 {"name", "size", "note", "icon", "svg", "pixels", "colours", "threshold", "margin", "specks",
-                 "seams", "outline", "palette", "carve", "change", "cross"},
+                 "seams", "outline", "palette", "carve", "change", "cross", "easy"},
                 faults);
       Names(l["name"], level.nameEn, level.nameZh, faults, level.line);
       auto& ch = level.choices;
@@ -117,6 +117,21 @@ ThemeSource ReadTheme(const std::filesystem::path& file, std::vector<SourceFault
       ch.carve = Colours(l["carve"], faults);
       ch.flips = Cells(l["change"], faults);
       ch.crosses = Cells(l["cross"], faults);
+      if (const auto& e = l["easy"]) {
+        KnownKeys(e, {"threshold", "seams", "outline", "palette", "carve", "change", "cross"}, faults);
+        level.hasEasy = true;
+        level.easyLine = Line(e);
+        level.easy = ch;
+        level.easy.crosses.clear();
+        level.easy.flips.clear();  // the level's changes made its own picture fair, not this one
+        if (e["threshold"]) level.easy.threshold = e["threshold"].as<float>();
+        if (e["seams"]) level.easy.seams = e["seams"].as<bool>();
+        if (e["outline"]) level.easy.outline = e["outline"].as<bool>();
+        if (e["palette"]) level.easy.palette = Colours(e["palette"], faults);
+        if (e["carve"]) level.easy.carve = Colours(e["carve"], faults);
+        if (e["change"]) level.easy.flips = Cells(e["change"], faults);
+        level.easy.crosses = Cells(e["cross"], faults);
+      }
       theme.levels.push_back(std::move(level));
     }
   } catch (const YAML::Exception& e) {

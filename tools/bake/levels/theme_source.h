@@ -13,6 +13,11 @@ struct LevelSource {
   int line = 0;
   std::string nameEn, nameZh;
   LevelChoices choices;
+  // The easier variant a new player may get: the same source drawn with some choices changed (no
+  // seams, nothing carved), proven like the level itself.
+  bool hasEasy = false;
+  int easyLine = 0;
+  LevelChoices easy;
 };
 
 struct ThemeSource {
