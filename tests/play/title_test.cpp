@@ -86,9 +86,8 @@ TEST(Title, HiddenRoofCatsLeaveTheListAtOnceAndTheRoofSoonAfter) {
   ASSERT_NE(anchors, nullptr);
   game.Do("wait 1");
   std::vector<RoofCat> cats;
-  // Three cats, one of whom has no figure of his own yet: he sits there in the bare rig.
   eng::GlobalRandom().Seed(5);
-  const CatMask three = CatMask(CatType::Normal) | CatType::Nerd | CatType::Cartoonist;
+  const CatMask three = CatMask(CatType::Normal) | CatType::Nerd | CatType::Shark;
   TitleUtils::ShowCatsOnRoof(three, game.Driver().App().GetTemplates(), *anchors, cats);
   ASSERT_EQ(cats.size(), 3u);
   for (const auto& anchor : anchors->Children()) EXPECT_FALSE(anchor->Children().empty());
