@@ -23,7 +23,9 @@ class Signal {
 
   [[nodiscard]] Scope Connect(Listener listener) {
     int id = _state->nextId++;
-    _state->slots.push_back({id, std::move(listener)});
+    // While a dispatch runs, a new listener waits aside: growing the list would move the listener
+    // that is running.
+    (_state->dispatching ? _state->joining : _state->slots).push_back({id, std::move(listener)});
     return Scope([state = std::weak_ptr<State>(_state), id] {
       if (auto s = state.lock()) s->Remove(id);
     });
@@ -45,7 +47,7 @@ class Signal {
     if (--state->dispatching == 0) state->Compact();
   }
 
-  bool Empty() const { return _state->slots.empty(); }
+  bool Empty() const { return _state->slots.empty() && _state->joining.empty(); }
 
  private:
   struct Slot {
@@ -54,16 +56,26 @@ class Signal {
   };
   struct State {
     std::vector<Slot> slots;
+    std::vector<Slot> joining;    // connected during a dispatch
+    std::vector<Listener> ended;  // removed during a dispatch: one of them may be running
     int nextId = 1;
     int dispatching = 0;
     bool alive = true;
     void Remove(int id) {
-      for (auto& s : slots)
-        if (s.id == id) s.listener = nullptr;
+      for (auto* list : {&slots, &joining})
+        for (auto& s : *list)
+          if (s.id == id && s.listener) {
+            if (dispatching) ended.push_back(std::move(s.listener));
+            s.listener = nullptr;
+          }
       if (dispatching == 0) Compact();
     }
     void Compact() {
       std::erase_if(slots, [](const Slot& s) { return !s.listener; });
+      for (auto& s : joining)
+        if (s.listener) slots.push_back(std::move(s));
+      joining.clear();
+      ended.clear();
     }
   };
   std::shared_ptr<State> _state = std::make_shared<State>();
