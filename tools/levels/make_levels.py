@@ -148,6 +148,57 @@ def silhouette_colour(en, icon, fallback):
     return fallback
 
 
+# Emoji names that read as descriptions rather than names of things, as a level shows them.
+LEVEL_NAMES = {
+    "Baguette bread": ("Baguette", "法棍"),
+    "Beach with umbrella": ("Beach umbrella", "沙滩伞"),
+    "Bowl with spoon": ("Cereal bowl", "麦片碗"),
+    "Bullet train": ("Bullet train", "高铁"),
+    "Chart decreasing": ("Falling chart", "下跌图表"),
+    "Chart increasing": ("Rising chart", "上涨图表"),
+    "Chart increasing with yen": ("Yen chart", "日元走势图"),
+    "Cloud with lightning": ("Thunderstorm", "雷雨"),
+    "Cloud with rain": ("Rain cloud", "雨云"),
+    "Cloud with snow": ("Snow cloud", "雪云"),
+    "Couch and lamp": ("Sofa and lamp", "沙发和灯"),
+    "Crossed swords": ("Crossed swords", "双剑"),
+    "Cup with straw": ("Soft drink", "饮料杯"),
+    "Cut of meat": ("Meat", "肉块"),
+    "Ear of corn": ("Corn", "玉米"),
+    "Fish cake with swirl": ("Fish cake", "鱼板"),
+    "Fork and knife with plate": ("Place setting", "餐具"),
+    "Glass of milk": ("Milk", "牛奶"),
+    "Globe showing Americas": ("Globe", "地球仪"),
+    "Globe showing Asia-Australia": ("Earth", "地球"),
+    "Globe showing Europe-Africa": ("World", "世界"),
+    "Globe with meridians": ("Globe", "地球仪"),
+    "Horizontal traffic light": ("Traffic signal", "交通信号灯"),
+    "Leaf fluttering in wind": ("Windblown leaf", "风吹落叶"),
+    "Light blue heart": ("Blue heart", "蓝色爱心"),
+    "Linked paperclips": ("Paperclips", "回形针"),
+    "Magnifying glass tilted left": ("Magnifier", "放大镜"),
+    "Magnifying glass tilted right": ("Magnifying glass", "放大镜"),
+    "Meat on bone": ("Meat on the bone", "带骨肉"),
+    "Nest with eggs": ("Nest", "鸟巢"),
+    "Notebook with decorative cover": ("Journal", "精装笔记本"),
+    "Person feeding baby": ("Feeding time", "喂奶"),
+    "Police car light": ("Siren", "警灯"),
+    "Pool 8 ball": ("Eight ball", "台球"),
+    "Roll of paper": ("Paper roll", "卷纸"),
+    "Shallow pan of food": ("Paella", "海鲜饭"),
+    "Sheaf of rice": ("Rice sheaf", "稻穗"),
+    "Skull and crossbones": ("Skull and bones", "骷髅旗"),
+    "Soft ice cream": ("Soft serve", "甜筒"),
+    "Speaker high volume": ("Loudspeaker", "扬声器"),
+    "Sport utility vehicle": ("SUV", "越野车"),
+    "Sun behind cloud": ("Cloudy", "多云"),
+    "Sunrise over mountains": ("Mountain sunrise", "山顶日出"),
+    "Tropical drink": ("Tropical drink", "热带饮料"),
+    "Umbrella with rain drops": ("Rainy umbrella", "雨伞"),
+    "Vertical traffic light": ("Traffic light", "红绿灯"),
+}
+
+
 def is_dark(hex_colour):
     r, g, b = (int(hex_colour[i:i + 2], 16) for i in (1, 3, 5))
     return 0.299 * r + 0.587 * g + 0.114 * b < 60
@@ -214,7 +265,12 @@ def candidates(item, names, keywords, icons, by_name, gi, errors):
         return None
     n = names.get(char, {})
     ids = [icons[char][p] for p in EMOJI_PACKS if p in icons[char]]
-    return ids, en or cap(n.get("en", query)), zh or n.get("zh", query), char
+    zh_name = n.get("zh", query)
+    # An initialism keeps its capitals (DNA), as the Chinese annotation writes it.
+    en_name = zh_name if zh_name.isascii() and zh_name.isupper() else cap(n.get("en", query))
+    if en_name in LEVEL_NAMES:
+        en_name, zh_name = LEVEL_NAMES[en_name]
+    return ids, en or en_name, zh or zh_name, char
 
 
 def fit(requests):
