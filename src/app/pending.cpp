@@ -1,5 +1,6 @@
 // The stand-ins, all in one place:
-// - the project's container: InjectProject fills the templates and the back-key dispatcher;
+// - the project's container: InjectProject fills in the templates, and BackKeyDispatcher::Project()
+//   is the project's dispatcher;
 // - the back-key dispatcher: a stack of receivers asked from the top when the back key goes down;
 // - the popup stack: a container a popup, dimming and blocking what is behind it, closed by its
 //   exit handler or the back key, arriving with a small overshoot;
@@ -199,8 +200,6 @@ void InjectProject(eng::Component& component) {
   for (const auto* inject : component.Type().Injected()) {
     if (inject->service == eng::TypeIdOf<eng::Templates>() && services.templates)
       inject->assign(&component, services.templates);
-    else if (inject->service == eng::TypeIdOf<BackKeyDispatcher>() && services.backKeys)
-      inject->assign(&component, services.backKeys);
   }
 }
 

@@ -2,7 +2,9 @@
 #include "app/title/title_ui_for_chinese_build.h"
 #include "engine/device/random.h"
 #include "engine/scene/scene.h"
+#include "engine/templates/templates.h"
 #include "engine/text/text.h"
+#include "modules/game_asset/cat_clip_cache.h"
 #include "play.h"
 
 namespace zintra::play {
@@ -21,6 +23,14 @@ std::vector<std::string> Texts(Game& game, std::string_view under) {
     if (texts.At(i).Get("path").AsString().find(under) != std::string::npos)
       out.push_back(texts.At(i).Get("text").AsString());
   return out;
+}
+
+// Every cat has a figure of its own, so none sits on a roof in the bare rig.
+TEST(Title, EveryCatHasItsFigure) {
+  Game game;
+  auto& templates = game.Driver().App().GetTemplates();
+  for (CatType cat : CatTypeUtils::All)
+    EXPECT_TRUE(templates.Has(CatClipCache::Get(cat))) << CatClipCache::Get(cat);
 }
 
 // The title comes up by itself: the new player's one cat on the roof, the status text, and the

@@ -40,10 +40,6 @@ void TitleUI::Awake() {
   _uiCN = eng::Ref<TitleUIForChineseBuild>(panel.GetRequired<TitleUIForChineseBuild>());
 }
 
-TitleUIForChineseBuild* TitleUI::RegionalPanel() const {
-  return _uiCN ? &*_uiCN : nullptr;
-}
-
 void TitleUI::PlayEnter() {
   _canvasGroup->alpha = 0;
   eng::Tweens::Fade(*_canvasGroup, 1, 0.2f);

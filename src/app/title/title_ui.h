@@ -24,8 +24,6 @@ class TitleUI final : public eng::Component {
   void PlayReady();
   void PlayExit();
 
-  TitleUIForChineseBuild* RegionalPanel() const;
-
  protected:
   // The regional panel is made as the title wakes, not at its first frame, so that a PlayReady in
   // the same step as the instantiation finds it.

@@ -24,7 +24,6 @@ void TitleUIForChineseBuild::Describe(eng::TypeBuilder<TitleUIForChineseBuild>& 
       .Field<&TitleUIForChineseBuild::_updateButton>("updateButton", eng::Required)
       .Field<&TitleUIForChineseBuild::_ageRatingButton>("ageRatingButton", eng::Required)
       .Field<&TitleUIForChineseBuild::_popupRoot>("popupRoot", eng::Required)
-      .Inject<&TitleUIForChineseBuild::_backKeys>("backKeys")
       .Method<&TitleUIForChineseBuild::OpenAgeRatingPopup>("OpenAgeRatingPopup");
 }
 
@@ -48,8 +47,7 @@ void TitleUIForChineseBuild::PlayExit() {
 }
 
 void TitleUIForChineseBuild::OpenAgeRatingPopup() {
-  auto dispatcher = _backKeys ? _backKeys : BackKeyDispatcher::Project();
-  auto stack = PopupStack::Create(*_popupRoot, dispatcher);
+  auto stack = PopupStack::Create(*_popupRoot, BackKeyDispatcher::Project());
   _stacks.push_back(stack);
   auto& popup = stack->OpenPrefab(kNoticePopup);
   popup.GetRequired<OkPopup>().FillContent(OkForm::Content(std::string(kContent)).Title(std::string(kTitle)));

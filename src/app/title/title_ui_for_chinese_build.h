@@ -34,7 +34,6 @@ class TitleUIForChineseBuild final : public eng::Component {
   eng::Ref<Clickable> _updateButton;
   eng::Ref<Clickable> _ageRatingButton;
   eng::Ref<eng::RectTransform> _popupRoot;
-  std::shared_ptr<BackKeyDispatcher> _backKeys;
   std::vector<std::shared_ptr<PopupStack>> _stacks;
   eng::Scope _updateClicked, _ageRatingClicked;
 };
