@@ -13,9 +13,7 @@
 namespace eng {
 
 namespace {
-auto& Live() {
-  return LiveRoster<Animator, &Animator::Step>::Get(Phase::Animation, 100, "animator");
-}
+using Live = LiveRoster<Animator, &Animator::Step>;
 }  // namespace
 
 namespace {
@@ -45,11 +43,11 @@ const AnimatorController* Animator::Resolve() {
 void Animator::OnEnable() {
   _state = nullptr;
   _triggers.clear();
-  Live().Add(this);
+  Live::Add(this, Phase::Animation, 100, "animator");
 }
 
 void Animator::OnDisable() {
-  Live().Remove(this);
+  Live::Remove(this);
   _state = nullptr;
   _triggers.clear();
 }

@@ -13,9 +13,7 @@
 namespace eng {
 
 namespace {
-auto& Live() {
-  return LiveRoster<Director, &Director::Step>::Get(Phase::Animation, 50, "director");
-}
+using Live = LiveRoster<Director, &Director::Step>;
 // Frame times add up with rounding; a clip or timeline that is this close to its end is at its end.
 constexpr double kSlack = 1e-5;
 const RegisterType<Director> registered;
@@ -67,12 +65,12 @@ void Director::SetAsset(const TimelineAsset* asset) {
 }
 
 void Director::OnEnable() {
-  Live().Add(this);
+  Live::Add(this, Phase::Animation, 50, "director");
   if (_playOnEnable) Play();
 }
 
 void Director::OnDisable() {
-  Live().Remove(this);
+  Live::Remove(this);
 }
 
 void Director::SetTime(double time) {

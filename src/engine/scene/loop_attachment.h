@@ -34,17 +34,25 @@ class LoopAttachment {
 template <typename T, void (T::*Step)(const FrameTime&)>
 class LiveRoster {
  public:
-  static LiveRoster& Get(Phase phase, int order, const char* what) {
-    static LiveRoster roster;
+  // Joins the running loop (on first use, and after a loop ended) and adds the item.
+  static void Add(T* item, Phase phase, int order, const char* what) {
+    LiveRoster& roster = Instance();
     roster._attachment.Follow(
-        phase, order, [what](const FrameTime& time) { roster.Update(time, what); },
-        [] { roster._live.clear(); });
-    return roster;
+        phase, order, [what](const FrameTime& time) { Instance().Update(time, what); },
+        [] { Instance()._live.clear(); });
+    roster._live.push_back(item);
   }
-  void Add(T* item) { _live.push_back(item); }
-  void Remove(T* item) { std::replace(_live.begin(), _live.end(), item, static_cast<T*>(nullptr)); }
+  // Needs no loop: an item may go while the loop itself ends.
+  static void Remove(T* item) {
+    auto& live = Instance()._live;
+    std::replace(live.begin(), live.end(), item, static_cast<T*>(nullptr));
+  }
 
  private:
+  static LiveRoster& Instance() {
+    static LiveRoster roster;
+    return roster;
+  }
   void Update(const FrameTime& time, const char* what) {
     for (std::size_t i = 0, n = _live.size(); i < n; ++i)
       if (T* item = _live[i]) Loop::Guard(item, what, [&] { (item->*Step)(time); });

@@ -319,6 +319,12 @@ int TweenSystem::KillWhere(const std::function<bool(const TweenCore&)>& match, b
   return n;
 }
 
+bool TweenSystem::Any(const std::function<bool(const TweenCore&)>& match) const {
+  for (TweenCore* c : _running)
+    if (c->alive && !c->parent && match(*c)) return true;
+  return false;
+}
+
 void TweenSystem::Release(TweenCore& c) {
   std::uint32_t serial = c.serial;
   auto items = std::move(c.items);

@@ -94,6 +94,7 @@ class TweenSystem {
   void Goto(TweenCore& core, float position);
   void Kill(TweenCore& core, bool complete);
   int KillWhere(const std::function<bool(const TweenCore&)>& match, bool complete);
+  bool Any(const std::function<bool(const TweenCore&)>& match) const;
 
   std::size_t Running() const;  // alive, at the top level or inside sequences
   std::size_t Pooled() const { return _slots.size(); }

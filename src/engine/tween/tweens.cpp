@@ -273,14 +273,7 @@ int Tweens::KillAll(bool complete) {
 }
 bool Tweens::IsTweening(const Entity& target) {
   const void* key = &target;
-  bool found = false;
-  TweenSystem::Get().KillWhere(
-      [key, &found](const TweenCore& c) {
-        found = found || c.target == key;
-        return false;
-      },
-      false);
-  return found;
+  return TweenSystem::Get().Any([key](const TweenCore& c) { return c.target == key; });
 }
 std::size_t Tweens::RunningCount() {
   return TweenSystem::Get().Running();
