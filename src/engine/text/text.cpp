@@ -68,23 +68,23 @@ const RegisterType<Text> registered;
 void Text::SetValue(std::string text) {
   if (text == _text) return;
   _text = std::move(text);
-  _dirty = true;
+  SetDirty();
 }
 
 void Text::SetFontSize(float size) {
   _fontSize = size;
-  _dirty = true;
+  SetDirty();
 }
 
 void Text::SetColor(Color color) {
   _color = color;
-  _dirty = true;
+  SetDirty();
 }
 
 void Text::SetStyle(std::string style) {
   _style = std::move(style);
   _styleMissingLogged = false;
-  _dirty = true;
+  SetDirty();
 }
 
 void Text::SetVisibleQuads(int count) {
@@ -149,10 +149,15 @@ void Text::RebuildMeshes(const GlyphPages& pages) {
 }
 
 glm::vec2 Text::PreferredSize(float width) {
+  Preferred& cached = _preferred[width > 0 ? 1 : 0];
+  if (cached.valid && cached.width == width) return cached.size;
   auto* system = TextSystem::Current();
   const FontStack* fonts = system ? system->FindStyle(_style) : nullptr;
   if (!fonts) return {0, 0};
-  return system->Layouter().Preferred(*fonts, _text, Settings(*system, {0, 0}, {0.5f, 0.5f}), width);
+  cached = {width,
+            system->Layouter().Preferred(*fonts, _text, Settings(*system, {0, 0}, {0.5f, 0.5f}), width),
+            true};
+  return cached.size;
 }
 
 }  // namespace eng

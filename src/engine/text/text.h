@@ -28,12 +28,16 @@ class Text : public Component {
   // Shows only the first n characters (negative: all): what a typewriter has revealed.
   void SetVisibleQuads(int count);
   // Call after changing a setting by other means than the setters (animation and copying do).
-  void SetDirty() { _dirty = true; }
+  void SetDirty() {
+    _dirty = true;
+    _preferred[0].valid = _preferred[1].valid = false;
+  }
 
   // The current layout: the text without tags, its quads and lines, the size used, overflow.
   const TextLayout& Layout() const { return _layout; }
   bool Overflows() const { return _layout.overflows; }
   // The size the text wants at its settings: unwrapped width; height wrapped to `width` (0: unwrapped).
+  // Kept until a setting changes, so layouts may ask every frame.
   glm::vec2 PreferredSize(float width = 0);
   // The glyph quads of the current layout, one mesh an atlas page (TextSystem::Pages).
   const std::vector<Mesh>& Meshes() const { return _meshes; }
@@ -74,6 +78,11 @@ class Text : public Component {
   bool _meshStale = true;
   bool _styleMissingLogged = false;
   bool _drawnByCanvas = false;
+  struct Preferred {
+    float width = 0;
+    glm::vec2 size{0};
+    bool valid = false;
+  } _preferred[2];  // unwrapped, and wrapped to the last width asked
 };
 
 }  // namespace eng

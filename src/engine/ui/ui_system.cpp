@@ -1,5 +1,9 @@
 #include "engine/ui/ui_system.h"
 
+#include <algorithm>
+#include <limits>
+#include <tuple>
+
 #include "engine/scene/loop.h"
 #include "engine/scene/object.h"
 #include "engine/text/text.h"
@@ -50,8 +54,56 @@ void UiSystem::DrawPass(Renderer& renderer) {
     DrawState s;
     int layer = c->renderMode == CanvasRenderMode::Camera ? Canvas::kUiLayer : c->GetObject().Layer();
     s.layer = static_cast<std::uint8_t>(layer & 31);
+    _pending.clear();
     Draw(renderer, c->GetObject(), s);
+    Flush(renderer);
   }
+}
+
+void UiSystem::Queue(const DrawItem& item) {
+  glm::vec2 lo(std::numeric_limits<float>::max()), hi(-std::numeric_limits<float>::max());
+  for (const Vertex& v : item.mesh->vertices) {
+    lo = glm::min(lo, glm::vec2(v.position));
+    hi = glm::max(hi, glm::vec2(v.position));
+  }
+  glm::vec2 corners[4] = {lo, {hi.x, lo.y}, {lo.x, hi.y}, hi};
+  Pending p{item, glm::vec2(std::numeric_limits<float>::max()), glm::vec2(-std::numeric_limits<float>::max()),
+            0, static_cast<std::uint32_t>(_pending.size())};
+  for (glm::vec2 c : corners) {
+    glm::vec2 w(item.transform * glm::vec4(c, 0, 1));
+    p.lo = glm::min(p.lo, w);
+    p.hi = glm::max(p.hi, w);
+  }
+  _pending.push_back(p);
+}
+
+void UiSystem::Flush(Renderer& renderer) {
+  auto sameBatch = [](const DrawItem& a, const DrawItem& b) {
+    return a.texture == b.texture && a.material == b.material && a.mask == b.mask;
+  };
+  // An item's step: above every earlier item it overlaps, level with those it would batch with.
+  for (std::size_t i = 0; i < _pending.size(); ++i) {
+    Pending& p = _pending[i];
+    for (std::size_t j = 0; j < i; ++j) {
+      const Pending& q = _pending[j];
+      if (q.item.sortingLayer != p.item.sortingLayer || q.item.order != p.item.order) continue;
+      if (q.hi.x <= p.lo.x || p.hi.x <= q.lo.x || q.hi.y <= p.lo.y || p.hi.y <= q.lo.y) continue;
+      p.step = std::max(p.step, q.step + (sameBatch(p.item, q.item) ? 0 : 1));
+    }
+  }
+  auto key = [](const DrawItem& d) {
+    return std::tuple(d.texture ? d.texture->Id() : 0u, d.material ? d.material->Id() : 0u, d.mask);
+  };
+  std::sort(_pending.begin(), _pending.end(), [&](const Pending& a, const Pending& b) {
+    if (a.step != b.step) return a.step < b.step;
+    if (key(a.item) != key(b.item)) return key(a.item) < key(b.item);
+    return a.index < b.index;
+  });
+  for (Pending& p : _pending) {
+    p.item.subOrder = p.step;
+    renderer.Submit(p.item);
+  }
+  _pending.clear();
 }
 
 void UiSystem::Draw(Renderer& renderer, Object& o, DrawState s) {
@@ -85,7 +137,7 @@ void UiSystem::Draw(Renderer& renderer, Object& o, DrawState s) {
     if (!g || !g->IsActiveAndEnabled()) continue;
     if (mask && inner == s.mask) inner = renderer.AddMask(graphic(*g), s.mask);  // its shape cuts the subtree
     if (mask && !mask->showMaskGraphic) continue;
-    if (s.alpha > 0 && !g->GetMesh().Empty()) renderer.Submit(graphic(*g));
+    if (s.alpha > 0 && !g->GetMesh().Empty()) Queue(graphic(*g));
   }
   TextSystem* texts = TextSystem::Current();
   if (const Text* text = LiveOn<Text>(o); text && texts && s.alpha > 0) {
@@ -96,7 +148,7 @@ void UiSystem::Draw(Renderer& renderer, Object& o, DrawState s) {
       d.mesh = &text->Meshes()[p];
       d.texture = pages.Page(static_cast<int>(p)).get();
       d.material = GlyphPages::Material().get();
-      renderer.Submit(d);
+      Queue(d);
     }
   }
   s.mask = inner;

@@ -1,7 +1,10 @@
 // The UI's part of the frame. In the layout phase: root canvases are laid over the logical screen,
 // marked layouts are rebuilt, then every graphic whose rectangle changed or that was marked dirty
 // rebuilds. In the draw phase (between the renderer's frame start and its rendering), every live root
-// canvas submits its graphics in tree order, with the canvas groups' alpha and its masks.
+// canvas submits its graphics and texts in tree order, with the canvas groups' alpha and its masks.
+// What does not overlap may be drawn out of that order: each item goes to the earliest step of
+// drawing that keeps it above everything it overlaps, and within a step items of one texture,
+// material and mask sit together, so that a list of cells of pictures and texts costs a few calls.
 #pragma once
 #include <vector>
 
@@ -31,8 +34,17 @@ class UiSystem {
     std::int32_t order = 0;
     std::uint8_t layer = 0;
   };
+  struct Pending {
+    DrawItem item;
+    glm::vec2 lo, hi;  // world bounds
+    std::int64_t step;
+    std::uint32_t index;
+  };
   void Draw(Renderer& renderer, Object& object, DrawState state);
+  void Queue(const DrawItem& item);
+  void Flush(Renderer& renderer);
 
+  std::vector<Pending> _pending;
   std::vector<Scope> _hooks;
 };
 
