@@ -8,6 +8,7 @@
 
 #include "alloc/allocation_counter.h"
 #include "engine/render/renderer.h"
+#include "frame_figures.h"
 #include "shared_renderer.h"
 
 namespace {
@@ -74,20 +75,8 @@ void BM_DrawScreen(benchmark::State& state) {
     renderer.Finish();
   };
   for (int i = 0; i < 5; ++i) frame();  // buffers reach their size
-  std::vector<double> times;
-  times.reserve(100000);
-  const std::uint64_t before = zintra::AllocationCount();
-  for (auto _ : state) {
-    auto start = std::chrono::steady_clock::now();
-    frame();
-    times.push_back(
-        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-  }
-  const double allocations = static_cast<double>(zintra::AllocationCount() - before);
-  std::nth_element(times.begin(), times.begin() + times.size() / 2, times.end());
-  state.counters["median_ms"] = times[times.size() / 2];
+  bench::TimeFrames(state, frame);
   state.counters["draw_calls"] = renderer.Stats().drawCalls;
-  state.counters["allocs_per_frame"] = allocations / static_cast<double>(state.iterations());
 }
 
 // Baseline first: a light screen of 200 sprites and 20 words; then the figure, 2,000 and 200.

@@ -15,6 +15,7 @@
 #include "engine/scene/rect_transform.h"
 #include "engine/scene/scene.h"
 #include "engine/text/text.h"
+#include "frame_figures.h"
 #include "shared_renderer.h"
 #include "shared_text.h"
 
@@ -96,20 +97,8 @@ void BM_DrawScene(benchmark::State& state) {
     renderer.Finish();
   };
   for (int i = 0; i < 5; ++i) frame();  // meshes built, glyphs rendered, buffers at their size
-  std::vector<double> times;
-  times.reserve(100000);
-  const std::uint64_t before = zintra::AllocationCount();
-  for (auto _ : state) {
-    auto start = std::chrono::steady_clock::now();
-    frame();
-    times.push_back(
-        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-  }
-  const double allocations = static_cast<double>(zintra::AllocationCount() - before);
-  std::nth_element(times.begin(), times.begin() + static_cast<std::ptrdiff_t>(times.size() / 2), times.end());
-  state.counters["median_ms"] = times[times.size() / 2];
+  bench::TimeFrames(state, frame);
   state.counters["draw_calls"] = renderer.Stats().drawCalls;
-  state.counters["allocs_per_frame"] = allocations / static_cast<double>(state.iterations());
 }
 
 // Baseline first: 200 sprites and 20 texts; then the figure, 2,000 sprites and 200 texts.

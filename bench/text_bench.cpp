@@ -12,6 +12,7 @@
 #include "engine/scene/scene.h"
 #include "engine/text/text.h"
 #include "engine/text/text_system.h"
+#include "frame_figures.h"
 #include "shared_renderer.h"
 #include "shared_text.h"
 
@@ -85,20 +86,8 @@ void BM_DrawTexts(benchmark::State& state) {
     renderer.Finish();
   };
   for (int i = 0; i < 5; ++i) frame();  // glyphs rendered, buffers at their size
-  std::vector<double> times;
-  times.reserve(100000);
-  const std::uint64_t before = zintra::AllocationCount();
-  for (auto _ : state) {
-    auto start = std::chrono::steady_clock::now();
-    frame();
-    times.push_back(
-        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-  }
-  const double allocations = static_cast<double>(zintra::AllocationCount() - before);
-  std::nth_element(times.begin(), times.begin() + static_cast<std::ptrdiff_t>(times.size() / 2), times.end());
-  state.counters["median_ms"] = times[times.size() / 2];
+  bench::TimeFrames(state, frame);
   state.counters["draw_calls"] = renderer.Stats().drawCalls;
-  state.counters["allocs_per_frame"] = allocations / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_DrawTexts)->Arg(20)->Arg(200)->Unit(benchmark::kMillisecond)->MinTime(1);
 

@@ -28,6 +28,7 @@
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/sprite_image.h"
 #include "engine/ui/ui_system.h"
+#include "frame_figures.h"
 #include "shared_renderer.h"
 #include "shared_text.h"
 
@@ -149,16 +150,7 @@ void BM_ShopScreen(benchmark::State& state) {
     renderer.Finish();
   };
   for (int i = 0; i < 10; ++i) frame();  // meshes built, glyphs rendered, buffers at their size
-  std::vector<double> times;
-  times.reserve(100000);
-  const std::uint64_t before = zintra::AllocationCount();
-  for (auto _ : state) {
-    auto start = std::chrono::steady_clock::now();
-    frame();
-    times.push_back(
-        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-  }
-  const double allocations = static_cast<double>(zintra::AllocationCount() - before);
+  bench::TimeFrames(state, frame);
   // One tap's search: the raycast through every graphic of the screen at its middle.
   auto tapStart = std::chrono::steady_clock::now();
   RaycastResult top;
@@ -166,10 +158,7 @@ void BM_ShopScreen(benchmark::State& state) {
   double tapUs =
       std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - tapStart).count() / 1000;
 
-  std::nth_element(times.begin(), times.begin() + static_cast<std::ptrdiff_t>(times.size() / 2), times.end());
-  state.counters["median_ms"] = times[times.size() / 2];
   state.counters["draw_calls"] = renderer.Stats().drawCalls;
-  state.counters["allocs_per_frame"] = allocations / static_cast<double>(state.iterations());
   state.counters["raycast_us"] = tapUs;
   Canvas::SetScreenCamera(nullptr);
 }
