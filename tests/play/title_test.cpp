@@ -44,6 +44,7 @@ TEST(Title, ShowsTheRoofCatTheStatusAndThePanel) {
   ASSERT_EQ(middle->Children().size(), 1u);
   EXPECT_EQ(middle->Children()[0]->Name(), "Cat_00_Normal");
   EXPECT_FALSE(middle->ActiveSelf()) << "the cat waits for its delay before it pops up";
+  EXPECT_EQ(game.Do("targets").Get("targets").Size(), 0u) << "no taps before the title is ready";
   game.Do("wait 1");
   EXPECT_TRUE(middle->ActiveSelf());
   EXPECT_FLOAT_EQ(middle->GetTransform().LocalScale().y, 1) << "the pop lands on the anchor's own size";

@@ -43,7 +43,10 @@ TitleScreen& TitleScreen::Show(GameApp& app) {
   auto canvas = eng::Object::Create("TitleCanvas", true);
   canvas->SetLayer(eng::Canvas::kUiLayer);
   canvas->Add<eng::Canvas>();
-  canvas->Add<eng::GraphicRaycaster>();
+  // Taps wait until the title is ready: the panel's buttons are still invisible before then.
+  auto& raycaster = canvas->Add<eng::GraphicRaycaster>();
+  raycaster.SetEnabled(false);
+  title._raycaster = eng::Ref<eng::GraphicRaycaster>(raycaster);
   scene.Attach(canvas);
   auto& ui = templates.Instantiate(kTitleUi, *canvas, InjectProject).GetRequired<TitleUI>();
   title._ui = eng::Ref<TitleUI>(ui);
@@ -67,6 +70,7 @@ eng::Routine TitleScreen::Enter() {
   }
   co_await eng::Delay(0.2);
   if (_ui) _ui->PlayReady();
+  if (_raycaster) _raycaster->SetEnabled(true);
 }
 
 }  // namespace zintra

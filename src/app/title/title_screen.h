@@ -8,6 +8,7 @@
 #include "app/title/title_ui.h"
 #include "app/title/title_utils.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/raycaster.h"
 
 namespace zintra {
 
@@ -29,6 +30,7 @@ class TitleScreen final : public eng::Component {
   GameApp* _app = nullptr;
   eng::Ref<eng::Object> _roofAnchor;
   eng::Ref<TitleUI> _ui;
+  eng::Ref<eng::GraphicRaycaster> _raycaster;
   std::vector<RoofCat> _catInstances;
 };
 
