@@ -33,10 +33,14 @@ void Animator::SetController(const AnimatorController* controller) {
 }
 
 const AnimatorController* Animator::Resolve() {
-  if (_controller || _controllerAddress.empty()) return _controller;
+  if (_controller || _controllerAddress.empty() || _unresolved) return _controller;
+  // A missing or damaged animator is told once; then this one stands still. (The address stays, so
+  // that a copy of this object tries again.)
+  _unresolved = true;
   AnimationLibrary* library = AnimationLibrary::Shared();
   if (!library) throw std::logic_error("no animation library is open for " + GetObject().Path());
   _controller = &library->Controller(_controllerAddress);
+  _unresolved = false;
   return _controller;
 }
 

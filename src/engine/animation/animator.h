@@ -53,7 +53,8 @@ class Animator final : public Component {
   const AnimatorState* _state = nullptr;
   const AnimationClip* _clip = nullptr;
   float _time = 0;
-  bool _fresh = false;  // entered since the last advance
+  bool _fresh = false;       // entered since the last advance
+  bool _unresolved = false;  // the controller's address failed to load
   std::vector<std::string> _triggers;
   std::vector<std::unique_ptr<ClipBinding>> _bindings;
 };

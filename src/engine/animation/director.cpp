@@ -51,8 +51,13 @@ void Director::Describe(TypeBuilder<Director>& t) {
 }
 
 const TimelineAsset* Director::Asset() {
-  if (!_asset && !_timeline.empty())
-    if (AnimationLibrary* library = AnimationLibrary::Shared()) _asset = &library->Timeline(_timeline);
+  if (_asset || _timeline.empty() || _unresolved) return _asset;
+  AnimationLibrary* library = AnimationLibrary::Shared();
+  if (!library) return nullptr;
+  // A missing or damaged timeline is told once; then this director has none.
+  _unresolved = true;
+  _asset = &library->Timeline(_timeline);
+  _unresolved = false;
   return _asset;
 }
 

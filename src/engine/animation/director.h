@@ -95,6 +95,7 @@ class Director final : public Component {
   std::vector<DirectorBinding> _references;  // exposed references: `track` is the name
 
   const TimelineAsset* _asset = nullptr;
+  bool _unresolved = false;  // the timeline's address failed to load
   DirectorState _state = DirectorState::Stopped;
   double _time = 0;
   bool _fromInclusive = true;  // after a time was set, markers at that very time count

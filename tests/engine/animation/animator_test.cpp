@@ -120,5 +120,14 @@ TEST_F(AnimatorTest, ClipPartsThatDoNotResolveAreLeftOut) {
   EXPECT_EQ(log.lines.size(), 1u) << "the event nobody has is an error; the missing path only a warning";
 }
 
+TEST_F(AnimatorTest, AMissingAnimatorIsToldOnce) {
+  LogCapture log;
+  auto& animator = cat.Add<Animator>();
+  *static_cast<std::string*>(TypeOf<Animator>().FindField("controller")->address(&animator)) = "cat/none";
+  Run(0.5);
+  EXPECT_EQ(log.lines.size(), 1u);
+  EXPECT_EQ(animator.CurrentState(), "");
+}
+
 }  // namespace
 }  // namespace eng::test
