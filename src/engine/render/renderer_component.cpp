@@ -53,21 +53,26 @@ void RendererComponent::RebuildIfDirty() {
   Rebuild(_mesh);
 }
 
+glm::mat4 RendererComponent::MeshToWorld() const {
+  return GetTransform().LocalToWorld();
+}
+
 DrawItem RendererComponent::Item() const {
   DrawItem d;
   d.mesh = &_mesh;
   d.texture = DrawTexture();
   d.material = _material.get();
-  d.transform = GetTransform().LocalToWorld();
+  d.transform = MeshToWorld();
   d.tint = _color;
   d.layer = static_cast<std::uint8_t>(GetObject().Layer() & 31);
   d.sortingLayer = _rank;
   d.order = _order;
+  AdjustItem(d);
   return d;
 }
 
 glm::vec4 RendererComponent::WorldBounds() const {
-  const glm::mat4 m = GetTransform().LocalToWorld();
+  const glm::mat4 m = MeshToWorld();
   if (_mesh.vertices.empty()) return {m[3].x, m[3].y, m[3].x, m[3].y};
   glm::vec2 lo(std::numeric_limits<float>::max()), hi(std::numeric_limits<float>::lowest());
   for (const Vertex& v : _mesh.vertices) {

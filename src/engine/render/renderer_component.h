@@ -47,6 +47,10 @@ class RendererComponent : public Component {
   void OnDisable() override;
   virtual void Rebuild(Mesh& mesh) = 0;
   virtual const Texture* DrawTexture() const = 0;
+  // Where the mesh's coordinates are: the object's space, unless the renderer keeps its own.
+  virtual glm::mat4 MeshToWorld() const;
+  // A last word on the item before it is drawn or handed out (a renderer placed by a canvas).
+  virtual void AdjustItem(DrawItem&) const {}
 
  private:
   void ResolveLayer();
