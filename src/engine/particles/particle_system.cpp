@@ -20,9 +20,7 @@ const RegisterEnum<SimulationSpace> spaces({{"Local", SimulationSpace::Local},
 const RegisterEnum<FrameMode> frameModes({{"OverLife", FrameMode::OverLife}, {"Random", FrameMode::Random}});
 const RegisterType<ParticleSystem> registered;
 
-auto& Roster() {
-  return LiveRoster<ParticleSystem, &ParticleSystem::Step>::Get(Phase::Animation, 150, "particles");
-}
+using Live = LiveRoster<ParticleSystem, &ParticleSystem::Step>;
 
 // Every emitter on the objects below `object` (not on it).
 template <typename F>
@@ -74,14 +72,14 @@ void ParticleSystem::Describe(TypeBuilder<ParticleSystem>& t) {
 
 void ParticleSystem::OnEnable() {
   RendererComponent::OnEnable();
-  Roster().Add(this);
+  Live::Add(this, Phase::Animation, 150, "particles");
   SetMaxParticles(_maxParticles);
   SetDirty();
   if (_playOnEnable) Play(false);
 }
 
 void ParticleSystem::OnDisable() {
-  Roster().Remove(this);
+  Live::Remove(this);
   _emitting = false;
   _particles.clear();
   CheckFinished();
