@@ -209,8 +209,9 @@ std::string Fit(IconPacks& packs, const std::string& icon, int size) {
       // A picture whose border is nearly all filled is a tile (a sign, a night sky) rather than a thing.
       int ring = 0;
       for (int i = 0; i < size; ++i)
-        ring += o.picture.Filled(i) + o.picture.Filled((size - 1) * size + i) +
-                (i > 0 && i < size - 1 ? o.picture.Filled(i * size) + o.picture.Filled(i * size + size - 1) : 0);
+        ring +=
+            o.picture.Filled(i) + o.picture.Filled((size - 1) * size + i) +
+            (i > 0 && i < size - 1 ? o.picture.Filled(i * size) + o.picture.Filled(i * size + size - 1) : 0);
       if (ring > 0.85 * (4 * size - 4)) continue;
       o.runs = RunsPerLane(o.picture);
       o.component = LargestComponent(o.picture);

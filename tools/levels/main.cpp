@@ -1,5 +1,6 @@
 // zintra-levels fit --packs node_modules < requests   (a request a line: "SIZE pack:icon")
 // zintra-levels sheet --packs node_modules --out sheet.png THEME.yaml...
+// zintra-levels keys --packs node_modules THEME.yaml...                 (solution keys, a line a file)
 #include <algorithm>
 #include <atomic>
 #include <iostream>
@@ -7,6 +8,7 @@
 #include <vector>
 
 #include <CLI/CLI.hpp>
+#include <nlohmann/json.hpp>
 
 #include "bake/levels/icon_packs.h"
 #include "fit.h"
@@ -22,6 +24,9 @@ int main(int argc, char** argv) {
   sheet->add_option("--packs", packs);
   sheet->add_option("--out", out);
   sheet->add_option("themes", themes)->required();
+  auto* keys = app.add_subcommand("keys", "the solution keys of theme files' levels; a JSON line a file");
+  keys->add_option("--packs", packs);
+  keys->add_option("themes", themes)->required();
   app.require_subcommand(1);
   CLI11_PARSE(app, argc, argv);
 
@@ -44,6 +49,12 @@ int main(int argc, char** argv) {
     return 0;
   }
   std::vector<std::filesystem::path> files(themes.begin(), themes.end());
+  if (*keys) {
+    auto all = levels_tool::SolutionKeys(files, packs);
+    for (std::size_t i = 0; i < files.size(); ++i)
+      std::cout << nlohmann::json{{"file", files[i].string()}, {"keys", all[i]}}.dump() << "\n";
+    return 0;
+  }
   std::string error;
   int n = levels_tool::DrawSheet(files, packs, out, error);
   if (!error.empty()) {

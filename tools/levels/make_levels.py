@@ -321,11 +321,16 @@ def existing_state(plan):
             if name.endswith(".yaml"):
                 doc = read_theme(os.path.join(dirpath, name))
                 icons_by_theme[doc["key"]] = {lv["icon"] for lv in doc["levels"] if "icon" in lv}
+    # Solutions as the bake's repeat check sees them, drawn afresh from every theme file (a plan's
+    # solutions file may be older than the other plan's themes or the key).
     keys_by_theme = {}
-    folder = os.path.dirname(os.path.abspath(plan))
-    for name in sorted(os.listdir(folder)):
-        if name.endswith(".solutions.json"):
-            keys_by_theme.update({int(k): set(v) for k, v in load_json(os.path.join(folder, name)).items()})
+    files = sorted(os.path.join(d, n) for d, _, ns in os.walk(base) for n in ns if n.endswith(".yaml"))
+    if files:
+        binary = os.path.join(ROOT, "build/release/bin/zintra-levels")
+        out = subprocess.run([binary, "keys", "--packs", PACKS] + files, capture_output=True, text=True, check=True)
+        for line in out.stdout.splitlines():
+            r = json.loads(line)
+            keys_by_theme[read_theme(r["file"])["key"]] = set(r["keys"])
     own = solutions_file(plan)
     mine = {int(k) for k in load_json(own)} if os.path.exists(own) else set()
     return icons_by_theme, keys_by_theme, mine

@@ -51,8 +51,8 @@ bool WritePng(const Canvas& c, const std::filesystem::path& out) {
 
 }  // namespace
 
-int DrawSheet(const std::vector<std::filesystem::path>& themes, const std::filesystem::path& packs,
-              const std::filesystem::path& out, std::string& error) {
+std::vector<std::vector<Picture>> DrawThemes(const std::vector<std::filesystem::path>& themes,
+                                             const std::filesystem::path& packs) {
   IconPacks icons(packs);
   std::vector<std::vector<Picture>> rows;
   for (const auto& file : themes) {
@@ -74,6 +74,22 @@ int DrawSheet(const std::vector<std::filesystem::path>& themes, const std::files
       row.push_back(std::move(p));
     }
   }
+  return rows;
+}
+
+std::vector<std::vector<std::string>> SolutionKeys(const std::vector<std::filesystem::path>& themes,
+                                                   const std::filesystem::path& packs) {
+  std::vector<std::vector<std::string>> keys;
+  for (const auto& row : DrawThemes(themes, packs)) {
+    auto& out = keys.emplace_back();
+    for (const auto& p : row) out.push_back(SolutionKey(p));
+  }
+  return keys;
+}
+
+int DrawSheet(const std::vector<std::filesystem::path>& themes, const std::filesystem::path& packs,
+              const std::filesystem::path& out, std::string& error) {
+  auto rows = DrawThemes(themes, packs);
   int columns = 12;
   Canvas canvas(kPad + columns * (kTile + kPad), kPad + static_cast<int>(rows.size()) * (kTile + kPad));
   int drawn = 0;

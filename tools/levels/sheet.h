@@ -4,8 +4,16 @@
 #include <string>
 #include <vector>
 
+#include "bake/levels/picture.h"
+
 namespace levels_tool {
 
+// Every level of the theme files as the bake draws it, a row a theme.
+std::vector<std::vector<bake::levels::Picture>> DrawThemes(const std::vector<std::filesystem::path>& themes,
+                                                           const std::filesystem::path& packs);
+// The solution key of every level, a row a theme, as the bake's repeat check compares them.
+std::vector<std::vector<std::string>> SolutionKeys(const std::vector<std::filesystem::path>& themes,
+                                                   const std::filesystem::path& packs);
 // Returns the number of levels drawn; writes a PNG.
 int DrawSheet(const std::vector<std::filesystem::path>& themes, const std::filesystem::path& packs,
               const std::filesystem::path& out, std::string& error);
