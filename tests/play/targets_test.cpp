@@ -3,7 +3,9 @@
 #include "engine/input/collider_2d.h"
 #include "engine/scene/rect_transform.h"
 #include "engine/scene/scene.h"
+#include "engine/text/text.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/raycaster.h"
 #include "play.h"
@@ -45,6 +47,22 @@ TEST(Driver, TargetsAreWhereATapReachesAndATapThereClicks) {
 
   game.Do(fmt::format("tap {} {}", button.Get("x").AsDouble(), button.Get("y").AsDouble()));
   EXPECT_EQ(clicks, 1);
+
+  // Its label is a visible text until a group fades the button out; the button still takes taps.
+  auto& label = scene.CreateObject("Label", &ok, true);
+  label.Add<eng::Text>().SetValue("OK");
+  auto listed = [&] {
+    auto texts = game.Do("texts").Get("texts");
+    for (std::size_t i = 0; i < texts.Size(); ++i)
+      if (texts.At(i).Get("path").AsString() == "Menu/Ok/Label") return true;
+    return false;
+  };
+  game.Do("wait 0.05");
+  EXPECT_TRUE(listed());
+  ok.Add<eng::CanvasGroup>().alpha = 0;
+  game.Do("wait 0.05");
+  EXPECT_FALSE(listed());
+  EXPECT_EQ(game.Do("targets").Get("targets").Size(), 2u) << "a faded button still takes a tap";
 }
 
 }  // namespace

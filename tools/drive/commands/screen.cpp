@@ -5,6 +5,7 @@
 #include "engine/render/image.h"
 #include "engine/scene/object.h"
 #include "engine/text/text.h"
+#include "engine/ui/canvas_group.h"
 
 namespace zintra::drive {
 namespace {
@@ -53,6 +54,7 @@ void Texts(Call& call) {
   auto list = eng::Json::Array();
   for (const eng::Text* text : call.app.GetTexts().Texts()) {
     if (!text->IsActiveAndEnabled() || text->Value().empty()) continue;
+    if (eng::CanvasGroup::AlphaOf(text->GetObject()) <= 0) continue;  // faded out by its group
     auto entry = eng::Json::Object();
     entry.Set("path", text->GetObject().Path());
     entry.Set("text", Utf8(text->Layout().plain));
