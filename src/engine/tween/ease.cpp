@@ -63,7 +63,7 @@ const RegisterEnum<Ease> names({
 });
 }  // namespace
 
-float EaseSpec::Evaluate(float t) const {
+float EaseShape::Evaluate(float t) const {
   // A custom curve says itself where it ends (a shake curve returns to 0).
   if (ease == Ease::Custom) return curve ? curve->Evaluate(t < 0 ? 0 : (t > 1 ? 1 : t)) : t;
   if (t <= 0) return 0;

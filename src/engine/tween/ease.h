@@ -44,7 +44,7 @@ enum class Ease {
 
 inline constexpr float kDefaultOvershoot = 1.70158f;
 
-struct EaseSpec {
+struct EaseShape {
   Ease ease = Ease::OutQuad;
   float overshoot = kDefaultOvershoot;  // back: how far past; elastic: the amplitude
   float period = 0;                     // elastic: 0 means 0.3 of the tween

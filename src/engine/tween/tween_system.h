@@ -39,7 +39,7 @@ struct TweenCore {
   float duration = 0, delay = 0;
   int loops = 1;
   LoopType loopType = LoopType::Restart;
-  EaseSpec ease;
+  EaseShape ease;
   bool autoKill = true, playing = true, relative = false;
   bool valuesReady = false, started = false, complete = false, delayDone = false;
   float delayElapsed = 0;

@@ -67,8 +67,8 @@ TEST(Easing, DerivativesMatchTheSlopeOfTheirCurves) {
   }
 }
 
-EaseSpec Spec(Ease ease, float overshoot = kDefaultOvershoot) {
-  EaseSpec spec;
+EaseShape Shape(Ease ease, float overshoot = kDefaultOvershoot) {
+  EaseShape spec;
   spec.ease = ease;
   spec.overshoot = overshoot;
   return spec;
@@ -76,14 +76,14 @@ EaseSpec Spec(Ease ease, float overshoot = kDefaultOvershoot) {
 
 TEST(Ease, TweenEasesLandOnTheEndsAndOvershootWhereAsked) {
   for (int i = 0; i <= static_cast<int>(Ease::InOutBounce); ++i) {
-    EaseSpec spec = Spec(static_cast<Ease>(i));
+    EaseShape spec = Shape(static_cast<Ease>(i));
     EXPECT_EQ(spec.Evaluate(0), 0) << i;
     EXPECT_EQ(spec.Evaluate(1), 1) << i;
   }
-  EXPECT_GT(Spec(Ease::OutBack).Evaluate(0.7f), 1);
-  EXPECT_GT(Spec(Ease::OutBack, 3).Evaluate(0.7f), Spec(Ease::OutBack).Evaluate(0.7f));
-  EXPECT_NEAR(Spec(Ease::OutQuad).Evaluate(0.5f), 0.75f, 1e-6f);
-  EaseSpec custom = Spec(Ease::Custom);
+  EXPECT_GT(Shape(Ease::OutBack).Evaluate(0.7f), 1);
+  EXPECT_GT(Shape(Ease::OutBack, 3).Evaluate(0.7f), Shape(Ease::OutBack).Evaluate(0.7f));
+  EXPECT_NEAR(Shape(Ease::OutQuad).Evaluate(0.5f), 0.75f, 1e-6f);
+  EaseShape custom = Shape(Ease::Custom);
   custom.curve = std::make_shared<Curve>(Curve::Through({{0, 0}, {0.5f, 1}, {1, 0}}, true));
   EXPECT_NEAR(custom.Evaluate(0.25f), 0.5f, 1e-6f);
   EXPECT_EQ(custom.Evaluate(1), 0) << "a custom curve may end where it likes";
