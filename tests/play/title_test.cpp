@@ -58,7 +58,7 @@ TEST(Title, ShowsTheRoofCatTheStatusAndThePanel) {
 }
 
 // A tap on the age-rating button opens the notice with its fixed title and text; each opening is
-// a popup of its own, and the back key closes the top one first.
+// a popup of its own; the back key closes the top one first, and its button closes a notice too.
 TEST(Title, TheAgeRatingButtonOpensNoticesThatTheBackKeyClosesInTurn) {
   Game game;
   game.Do("wait 1");
@@ -83,9 +83,12 @@ TEST(Title, TheAgeRatingButtonOpensNoticesThatTheBackKeyClosesInTurn) {
   game.Do("key back");
   game.Do("wait 0.2");
   EXPECT_EQ(Texts(game, "NoticePopup/Panel/Content").size(), 1u);
-  game.Do("key back");
+  auto ok = game.Do("targets").Get("targets").At(0);
+  EXPECT_NE(ok.Get("path").AsString().find("NoticePopup/Panel/Ok"), std::string::npos);
+  game.Do(fmt::format("tap {} {}", ok.Get("x").AsDouble(), ok.Get("y").AsDouble()));
   game.Do("wait 0.2");
-  EXPECT_TRUE(Texts(game, "NoticePopup").empty());
+  EXPECT_TRUE(Texts(game, "NoticePopup").empty()) << "the last one closes by its button";
+  EXPECT_EQ(game.Do("targets").Get("targets").Size(), 2u) << "the panel's buttons are reached again";
 }
 
 // Hiding empties the list at once, so a second hide has nothing to animate; the cat hops down and
