@@ -2,6 +2,7 @@
 
 #include <openssl/evp.h>
 #include <openssl/hmac.h>
+#include <algorithm>
 
 namespace eng {
 
@@ -37,8 +38,13 @@ std::optional<std::string> Base64Decode(std::string_view text) {
   if (text.size() % 4 != 0) return std::nullopt;
   std::size_t padding = 0;
   while (padding < text.size() && padding < 2 && text[text.size() - 1 - padding] == '=') ++padding;
-  // Padding may only close the text; EVP_DecodeBlock alone would accept "=" in the middle.
-  if (text.substr(0, text.size() - padding).find('=') != std::string_view::npos) return std::nullopt;
+  // Only the alphabet, and padding only to close the text: EVP_DecodeBlock alone would accept "=" in
+  // the middle and skip spaces and line ends around the text, so "Zm9v    " would pass for "Zm9v".
+  auto letter = [](char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+' || c == '/';
+  };
+  auto body = text.substr(0, text.size() - padding);
+  if (!std::all_of(body.begin(), body.end(), letter)) return std::nullopt;
   std::string out(text.size() / 4 * 3, '\0');
   int n = EVP_DecodeBlock(reinterpret_cast<unsigned char*>(out.data()),
                           reinterpret_cast<const unsigned char*>(text.data()), static_cast<int>(text.size()));

@@ -26,7 +26,9 @@ TEST(Digest, Base64RoundTripsEveryPaddingLength) {
 }
 
 TEST(Digest, Base64RefusesMalformedText) {
-  for (const char* bad : {"Zm9", "Zm9v!mFy", "Zm=vYmFy", "Z==="}) EXPECT_FALSE(Base64Decode(bad)) << bad;
+  // Spaces around the text were once skipped, so "Zm9v    " read as "foo".
+  for (const char* bad : {"Zm9", "Zm9v!mFy", "Zm=vYmFy", "Z===", "Zm9v    ", "    Zg==", "Zm9v\n\n\n\n"})
+    EXPECT_FALSE(Base64Decode(bad)) << bad;
 }
 
 TEST(Brotli, RoundTripsAndRefusesDamage) {
