@@ -22,6 +22,9 @@ ZipReader& ZipReader::operator=(ZipReader&&) noexcept = default;
 ZipReader::~ZipReader() = default;
 
 namespace {
+// Language packs are text; an entry past this is refused rather than held in memory.
+constexpr std::size_t kMaxEntrySize = 256u << 20;
+
 std::string ZipErrorText(zip_error_t* error) {
   std::string text = zip_error_strerror(error);
   zip_error_fini(error);
@@ -70,13 +73,23 @@ std::optional<std::string> ZipReader::Read(std::string_view name) const {
   if (zip_stat(_impl->archive, key.c_str(), 0, &stat) != 0) return std::nullopt;
   zip_file_t* file = zip_fopen(_impl->archive, key.c_str(), 0);
   if (!file) throw FormatError(fmt::format("cannot open {} in {}", key, _impl->name));
-  std::string out(static_cast<std::size_t>(stat.size), '\0');
-  zip_int64_t got = zip_fread(file, out.data(), out.size());
-  // Reading one byte past the stated size tells a short entry from one that is longer than it says.
-  char extra;
-  zip_int64_t more = got == static_cast<zip_int64_t>(out.size()) ? zip_fread(file, &extra, 1) : 0;
+  // The size the headers claim is believed only as far as the data goes: reserving it first let a
+  // forged header ask for gigabytes, or for more than a string can hold, before the short read showed.
+  std::string out;
+  char buffer[65536];
+  bool corrupt = false;
+  for (;;) {
+    zip_int64_t got = zip_fread(file, buffer, sizeof buffer);
+    if (got < 0) corrupt = true;
+    if (got <= 0) break;
+    out.append(buffer, static_cast<std::size_t>(got));
+    if (out.size() > stat.size || out.size() > kMaxEntrySize) {
+      corrupt = true;  // longer than it says, or a bomb
+      break;
+    }
+  }
   zip_fclose(file);
-  if (got != static_cast<zip_int64_t>(out.size()) || more != 0)
+  if (corrupt || out.size() != stat.size)
     throw FormatError(fmt::format("{} in {} is corrupt", key, _impl->name));
   return out;
 }

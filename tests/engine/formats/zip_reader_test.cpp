@@ -64,5 +64,25 @@ TEST(ZipReader, NamesTheArchiveThatIsNotAZip) {
   EXPECT_THROW(ZipReader::Open("/nonexistent/pack.zip"), FormatError);
 }
 
+// An entry whose headers claim far more than its data holds is corrupt, and is found so without
+// first making room for what it claims.
+TEST(ZipReader, RefusesAnEntryLongerThanItsData) {
+  std::string bytes = MakeZip({{"English/Common.txt", "Hello cats"}});
+  auto patch = [&](std::size_t at) {
+    for (int i = 0; i < 4; ++i) bytes[at + i] = "\xf0\xff\xff\x7f"[i];
+  };
+  patch(22);  // the local header's uncompressed size
+  auto central = bytes.find("PK\x01\x02");
+  ASSERT_NE(central, std::string::npos);
+  patch(central + 24);
+  auto zip = ZipReader::FromBytes(bytes, "LangPack.zip");
+  try {
+    (void)zip.Read("English/Common.txt");
+    FAIL() << "a forged size was read";
+  } catch (const FormatError& e) {
+    EXPECT_NE(std::string(e.what()).find("LangPack.zip"), std::string::npos) << e.what();
+  }
+}
+
 }  // namespace
 }  // namespace eng
