@@ -143,6 +143,12 @@ TEST_F(DrawTest, AScreenOfPicturesAndTextsDrawsInTreeOrderWithGroupsAndMasksInFe
   Object& amount = Box("Amount", row, {0, 0}, {10, 80});
   Text& amountText = Label(amount, "1,250", 60, "#5B4636");
 
+  // A round mask: the coin's shape cuts a square picture under it, and is not drawn itself.
+  Object& round = Box("Round", root, {420, -650}, {128, 128});
+  Picture(round, "ui/coin_paw");
+  round.Add<Mask>().showMaskGraphic = false;
+  Picture(Box("Square", round, {0, 0}, {128, 128}), "ui/button_coral", ImageType::Sliced);
+
   // A picture drawn off screen at once (as a clip frame is) and shown by a raw image.
   auto target = std::make_shared<RenderTarget>(64, 64);
   Mesh quad;
@@ -190,6 +196,8 @@ TEST_F(DrawTest, AScreenOfPicturesAndTextsDrawsInTreeOrderWithGroupsAndMasksInFe
   EXPECT_LT(At(shot, centre + glm::vec2(250, -650 - 20)).b, 0x90);
   EXPECT_LT(At(shot, centre + glm::vec2(0, -880)).b, 0x90) << "the coin after the text covers it";
 
+  EXPECT_NEAR(At(shot, centre + glm::vec2(420, -650)).r, 0xF4, 3) << "the square shows inside the circle";
+  EXPECT_EQ(At(shot, centre + glm::vec2(420 - 60, -650 + 60)).b, 0xF5) << "and not in the corner outside it";
   Color32 drawn = At(shot, centre + glm::vec2(-420, -880 - 30)),
           above = At(shot, centre + glm::vec2(-420, -880 + 30));
   EXPECT_EQ(drawn.g, 160) << "the off-screen picture, its lower half";
