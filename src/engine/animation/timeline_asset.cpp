@@ -79,7 +79,7 @@ void ReadMarkers(const Node* list, std::vector<TimelineMarker>& out, ReadContext
                      m.kind == MarkerKind::PhaseEnd || m.kind == MarkerKind::Sfx ||
                      m.kind == MarkerKind::Notification;
     if (needsName && m.name.empty()) c.Fail(*n, "this marker needs a name");
-    if (m.kind == MarkerKind::Sfx) c.CheckName(*n->Get("name"), "asset address", m.name);
+    if (m.kind == MarkerKind::Sfx && !m.name.empty()) c.CheckName(*n->Get("name"), "asset address", m.name);
     if (m.kind == MarkerKind::SfxDef) {
       if (m.sound.empty()) c.Fail(*n, "a sound-definition marker names its sound");
     }

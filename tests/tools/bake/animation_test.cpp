@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <map>
+#include <set>
 
 #include "bake/stage.h"
 #include "engine/animation/animation_event_notifier.h"
@@ -147,6 +148,21 @@ TEST(AnimationBake, RefusesUnknownComponentsPropertiesMethodsAddressesStatesAndM
                                    "bad.yaml:2: unknown marker kind \"Wave\"",
                                    "bad.yaml:4: no PhaseEnd marker named \"Missing\""));
   EXPECT_FALSE(fs::exists(bake.dir / "out/aa/animation/bad_clip.flex"));
+}
+
+// Files of the wrong shape anywhere are refused, not read past their ends.
+TEST(AnimationBake, ShapelessFilesAreRefusedNotFollowed) {
+  Bake bake("animation-shapeless",
+            {{"animation/a.yaml",
+              "curves: [[1, 2], {component: Transform}, 5]\nevents: [5, {time: x, method: 3}]\n"},
+             {"animation/b.yaml", "states: [3, {name: A}]\ntransitions: 7\n"},
+             {"animation/c.yaml", "- 1\n- 2\n"},
+             {"timelines/d.yaml",
+              "markers: [{kind: Sfx}, {kind: 4}, 6]\ntracks: [{kind: Animation, clips: [{start: a}]}, 3]\n"
+              "phases: [{begin: 1}]\n"}});
+  std::set<std::string> files;
+  for (auto& f : bake.context->Faults()) files.insert(fs::path(f.file).filename().string());
+  EXPECT_EQ(files, (std::set<std::string>{"a.yaml", "b.yaml", "c.yaml", "d.yaml"}));
 }
 
 TEST(AnimationBake, RefusesPathsComponentsAndMethodsATemplatesAnimationCannotFind) {
