@@ -89,7 +89,7 @@ void ParticleSystem::OnDisable() {
 void ParticleSystem::SetMaxParticles(int count) {
   _maxParticles = std::clamp(count, 0, kMostParticles);
   _particles.reserve(static_cast<std::size_t>(_maxParticles));
-  if (_particles.size() > _particles.capacity() || static_cast<int>(_particles.size()) > _maxParticles)
+  if (static_cast<int>(_particles.size()) > _maxParticles)
     _particles.resize(static_cast<std::size_t>(_maxParticles));
 }
 
