@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/core/log.h"
 #include "engine/render/material_field.h"
 #include "engine/scene/object.h"
 #include "engine/text/text.h"
@@ -56,7 +57,8 @@ void Graphic::SetAllDirty() {
 }
 
 bool Graphic::HitTest(glm::vec2 local) const {
-  return Rect().LocalRect().Contains(local);
+  auto* rect = dynamic_cast<const RectTransform*>(&GetTransform());
+  return rect && rect->LocalRect().Contains(local);
 }
 
 Color32 Graphic::VertexColor() const {
@@ -104,6 +106,12 @@ void Graphic::OnPopulateMesh(Mesh& mesh) {
 }
 
 void Graphic::OnEnable() {
+  // Off a UI object it has no rectangle to fill: said as it comes alive, then left out of the work.
+  if (!dynamic_cast<RectTransform*>(&GetTransform())) {
+    LogError("{} on {} needs a UI object (a RectTransform); it draws nothing", Type().Name(),
+             GetObject().Path());
+    return;
+  }
   LiveGraphics().push_back(this);
   SetAllDirty();
 }

@@ -36,7 +36,7 @@ int GridLayoutGroup::Columns() const {
     case GridConstraint::Flexible:
       break;
   }
-  float room = Own().Size().x - Padding(0) + spacing.x;
+  float room = OwnSize().x - Padding(0) + spacing.x;
   return std::max(1, static_cast<int>(std::floor((room + 1e-3f) / (cellSize.x + spacing.x))));
 }
 
@@ -63,7 +63,7 @@ void GridLayoutGroup::Arrange(int axis) {
   int n = static_cast<int>(_children.size()), columns = std::min(Columns(), std::max(n, 1));
   int lines = axis == 0 ? columns : CeilDiv(n, columns);
   float used = lines * cellSize[i] + std::max(0, lines - 1) * spacing[i];
-  float start = Lead(axis) + (Own().Size()[i] - Padding(axis) - used) * Share(axis);
+  float start = Lead(axis) + (OwnSize()[i] - Padding(axis) - used) * Share(axis);
   for (int k = 0; k < n; ++k) {
     int line = axis == 0 ? k % columns : k / columns;
     Place(*_children[static_cast<std::size_t>(k)], axis, start + line * (cellSize[i] + spacing[i]),

@@ -28,8 +28,9 @@ void LayoutGroup::OnDisable() {
   Layout::Track(*this, false);
 }
 
-RectTransform& LayoutGroup::Own() const {
-  return static_cast<RectTransform&>(GetTransform());
+glm::vec2 LayoutGroup::OwnSize() const {
+  auto* rect = dynamic_cast<const RectTransform*>(&GetTransform());
+  return rect ? rect->Size() : glm::vec2(0);
 }
 
 void LayoutGroup::CollectChildren() {
@@ -112,7 +113,7 @@ void LinearLayoutGroup::Measure(int axis) {
 
 void LinearLayoutGroup::Arrange(int axis) {
   bool control = axis == 0 ? controlWidth : controlHeight;
-  float size = Own().Size()[static_cast<glm::length_t>(axis)], inner = size - Padding(axis);
+  float size = OwnSize()[static_cast<glm::length_t>(axis)], inner = size - Padding(axis);
   float share = Share(axis);
   if (axis != _axis) {
     for (RectTransform* child : _children) {

@@ -33,7 +33,7 @@ class LayoutGroup : public Component, public ILayoutElement, public ILayoutGroup
   float Lead(int axis) const { return axis == 0 ? padding.x : padding.z; }  // left, or top
   // The part of spare room left before the children: x from the left, y from the top.
   float Share(int axis) const { return axis == 0 ? childAlignment.x : 1 - childAlignment.y; }
-  RectTransform& Own() const;
+  glm::vec2 OwnSize() const;  // nothing when the group is not on a UI object
 
   std::vector<RectTransform*> _children;
   LayoutSizes _size[2];

@@ -48,25 +48,27 @@ void ScrollRect::Describe(TypeBuilder<ScrollRect>& t) {
       .Method<&ScrollRect::StopMovement>("StopMovement");
 }
 
-RectTransform& ScrollRect::Viewport() const {
-  if (RectTransform* v = _viewport.Get()) return *v;
-  return static_cast<RectTransform&>(GetTransform());
+RectTransform* ScrollRect::Viewport() const {
+  if (RectTransform* v = _viewport.Get()) return v;
+  return dynamic_cast<RectTransform*>(&GetTransform());
 }
 
 bool ScrollRect::ToViewport(glm::vec2 screen, glm::vec2& local) const {
   Canvas* canvas = Canvas::Of(GetObject());
+  RectTransform* viewport = Viewport();
   glm::vec2 world;
-  if (!canvas || !canvas->ScreenToWorld(screen, world)) return false;
-  local = glm::vec2(Viewport().WorldToLocal() * glm::vec4(world, 0, 1));
+  if (!canvas || !viewport || !canvas->ScreenToWorld(screen, world)) return false;
+  local = glm::vec2(viewport->WorldToLocal() * glm::vec4(world, 0, 1));
   return true;
 }
 
 Rect ScrollRect::ContentBounds() const {
-  RectTransform* content = _content.Get();
-  Rect view = Viewport().LocalRect();
+  RectTransform *content = _content.Get(), *viewport = Viewport();
+  if (!viewport) return {};
+  Rect view = viewport->LocalRect();
   if (!content) return view;
   Rect r = content->LocalRect();
-  glm::mat4 toView = Viewport().WorldToLocal() * content->LocalToWorld();
+  glm::mat4 toView = viewport->WorldToLocal() * content->LocalToWorld();
   glm::vec2 lo(toView * glm::vec4(r.min, 0, 1)), hi(toView * glm::vec4(r.max, 0, 1));
   Rect b{glm::min(lo, hi), glm::max(lo, hi)};
   // Content smaller than the view counts as the view's size, grown around its pivot.
@@ -78,8 +80,8 @@ Rect ScrollRect::ContentBounds() const {
 
 glm::vec2 ScrollRect::Offset(glm::vec2 delta) const {
   glm::vec2 offset(0);
-  if (movement == ScrollMovement::Unrestricted) return offset;
-  Rect view = Viewport().LocalRect(), b = ContentBounds();
+  if (movement == ScrollMovement::Unrestricted || !Viewport()) return offset;
+  Rect view = Viewport()->LocalRect(), b = ContentBounds();
   glm::vec2 lo = b.min + delta, hi = b.max + delta;
   if (horizontal) {
     if (lo.x > view.min.x)
@@ -108,7 +110,8 @@ void ScrollRect::SetContentPosition(glm::vec2 position) {
 }
 
 glm::vec2 ScrollRect::NormalizedPosition() const {
-  Rect view = Viewport().LocalRect(), b = ContentBounds();
+  if (!Viewport()) return glm::vec2(0);
+  Rect view = Viewport()->LocalRect(), b = ContentBounds();
   glm::vec2 out;
   for (int a = 0; a < 2; ++a) {
     float room = b.Size()[a] - view.Size()[a];
@@ -119,8 +122,8 @@ glm::vec2 ScrollRect::NormalizedPosition() const {
 
 void ScrollRect::SetNormalizedPosition(glm::vec2 position) {
   RectTransform* content = _content.Get();
-  if (!content) return;
-  Rect view = Viewport().LocalRect(), b = ContentBounds();
+  if (!content || !Viewport()) return;
+  Rect view = Viewport()->LocalRect(), b = ContentBounds();
   glm::vec2 target = content->anchoredPosition;
   for (int a = 0; a < 2; ++a)
     target[a] += view.min[a] - position[a] * (b.Size()[a] - view.Size()[a]) - b.min[a];
@@ -142,7 +145,7 @@ void ScrollRect::OnDrag(PointerEventData& data) {
   glm::vec2 offset = Offset(position - _content->anchoredPosition);
   position += offset;
   if (movement == ScrollMovement::Elastic) {
-    glm::vec2 view = Viewport().Size();
+    glm::vec2 view = Viewport()->Size();  // ToViewport found it
     for (int a = 0; a < 2; ++a)
       if (offset[a] != 0) position[a] -= Rubber(offset[a], view[a]);
   }

@@ -29,7 +29,7 @@ class ScrollRect final : public Component,
 
   RectTransform* Content() const { return _content.Get(); }
   void SetContent(RectTransform* content) { _content = content; }  // a child of the viewport
-  RectTransform& Viewport() const;
+  RectTransform* Viewport() const;  // null when neither it nor this object is a UI rectangle
   glm::vec2 Velocity() const { return _velocity; }
   void SetVelocity(glm::vec2 velocity) { _velocity = velocity; }
   void StopMovement() { _velocity = glm::vec2(0); }

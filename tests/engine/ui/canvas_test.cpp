@@ -1,3 +1,4 @@
+#include "../log_capture.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/mask.h"
 #include "ui_fixture.h"
@@ -90,6 +91,16 @@ TEST_F(UiTest, AmongRootCanvasesOfOneSortingTheLaterDrawnTakesTheHit) {
   Box("Dialog", popup, {0, 0}, {200, 200});
   Frame();
   EXPECT_EQ(HitAt({540, 960}), "Dialog") << "above the first canvas's deeper tree";
+}
+
+TEST_F(UiTest, APictureOffAUiObjectIsReportedOnceAndLeftOut) {
+  LogCapture log;
+  Object& plain = scene.CreateObject("Plain", &root, false);
+  plain.Add<Graphic>();
+  Frame(3);
+  ASSERT_EQ(log.lines.size(), 1u);
+  EXPECT_NE(log.lines[0].find("Canvas/Plain"), std::string::npos) << log.lines[0];
+  EXPECT_EQ(HitAt({540, 960}), "-");
 }
 
 TEST_F(UiTest, AnInteractableGroupRuleWalksUpUntilAGroupIgnoresItsParents) {

@@ -1,5 +1,5 @@
 // A frame loop with the input, the event system and the UI's layout pass (no drawing), and a
-// root canvas in canvas units: helpers make coloured rectangles under it.
+// root canvas in canvas units, and small functions that make coloured rectangles under it.
 #pragma once
 #include <gtest/gtest.h>
 
