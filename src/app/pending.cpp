@@ -8,6 +8,7 @@
 // - the SDK manager's update: the update message of the publisher's protocol, sent as it is;
 // - the cats' clip player: the rig's sequences as tweens on its parts (a breath and a blink, a yawn,
 //   a swish of the tail);
+// - the tower's layout: the roof stands on the world's origin until the tower is built under it;
 // - the player's cats: a new player's, the Normal cat alone.
 #include "app/pending.h"
 
@@ -22,6 +23,7 @@
 #include "engine/tween/tweens.h"
 #include "engine/ui/sprite_image.h"
 #include "features/world_objects/cat_clip_player.h"
+#include "features/world_objects/tower_layout_calculator.h"
 #include "lib/sdk_bridge/sdk_manager.h"
 #include "modules/framework/exit_handler.h"
 #include "modules/framework/popup_stack.h"
@@ -201,6 +203,10 @@ void InjectProject(eng::Component& component) {
     if (inject->service == eng::TypeIdOf<eng::Templates>() && services.templates)
       inject->assign(&component, services.templates);
   }
+}
+
+float TowerLayoutCalculator::CalculateRoofWorldY(int) {
+  return 0;
 }
 
 CatMask PendingOwnedCats() {

@@ -5,14 +5,13 @@
 #include "engine/templates/templates.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/raycaster.h"
+#include "features/world_objects/tower_layout_calculator.h"
 #include "modules/game_asset/tower_skin_cache.h"
 
 namespace zintra {
 
 namespace {
 constexpr std::string_view kTitleUi = "title/title_ui";
-// Until the tower is built behind the title, its roof stands on the world's origin.
-constexpr float kRoofY = 0;
 }  // namespace
 
 TitleScreen& TitleScreen::Show(GameApp& app) {
@@ -20,8 +19,10 @@ TitleScreen& TitleScreen::Show(GameApp& app) {
   auto& templates = app.GetTemplates();
   const auto& roofSet = TowerSkinCache::GetRoofSet(TowerSkinKey::Day);
 
+  // The roof sits above the player's top floor: one floor a cat, and the lobby.
+  const float roofY = TowerLayoutCalculator::CalculateRoofWorldY(PendingOwnedCats().Count() + 1);
   eng::Camera& camera = app.WorldCamera();
-  TitleUtils::ResetCameraProperties(camera, kRoofY);
+  TitleUtils::ResetCameraProperties(camera, roofY);
 
   auto root = eng::Object::Create("TitleScene");
   auto& title = root->Add<TitleScreen>();
@@ -34,7 +35,7 @@ TitleScreen& TitleScreen::Show(GameApp& app) {
   scene.Attach(bg);
   templates.Instantiate(roofSet.bgPrefab, *bg, InjectProject);
   auto roof = eng::Object::Create("RoofAnchor");
-  roof->GetTransform().SetLocalPosition({0, kRoofY, 0});
+  roof->GetTransform().SetLocalPosition({0, roofY, 0});
   scene.Attach(roof);
   templates.Instantiate(roofSet.roofPrefab, *roof, InjectProject);
   title._roofAnchor = eng::Ref<eng::Object>(*roof);
