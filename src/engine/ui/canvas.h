@@ -40,6 +40,7 @@ class Canvas final : public Component {
 
   bool IsRoot() const;
   Canvas& Root();
+  const Canvas& Root() const { return const_cast<Canvas*>(this)->Root(); }
   // The sorting this canvas's graphics draw at (its own, or that of the canvas it inherits from).
   std::int16_t EffectiveLayer() const { return SortingCanvas()._layerRank; }
   std::int32_t EffectiveOrder() const { return SortingCanvas().sortingOrder; }
