@@ -202,6 +202,41 @@ TEST_F(Emitters, AnOverflowingEmitAndARunningEmitterAllocateNothing) {
   EXPECT_EQ(p.GetMesh().vertices.size(), p.Particles().size() * 4);
 }
 
+// The authored effects: the bursts a flow waits for end, and none of them is ever empty or over its cap.
+TEST_F(Emitters, TheAuthoredBurstsEndAndTheTwinkleKeepsGoing) {
+  struct Case {
+    const char* address;
+    bool ends;
+  } cases[] = {{"effects/confetti_burst", true},
+               {"effects/coin_burst", true},
+               {"effects/dust", true},
+               {"effects/puff_ui", true},
+               {"effects/sparkle", false}};
+  bake::TemplateCompiler compiler(fs::path(ZINTRA_CONTENT_DIR) / "templates",
+                                  [&](const std::string& file, int line, const std::string& message) {
+                                    faults.push_back(file + ":" + std::to_string(line) + ": " + message);
+                                  });
+  for (const auto& c : cases) {
+    const std::string bytes = compiler.Compile(c.address);
+    ASSERT_FALSE(bytes.empty()) << c.address << ": " << (faults.empty() ? "" : faults.front());
+    Object& o = Place(Templates::BuildFrom(bytes, c.address), nullptr, &scene, {}, Activation::Active);
+    auto& p = o.GetRequired<ParticleSystem>();
+    bool finished = false;
+    auto wait = [&]() -> Task<> {
+      co_await p.AwaitFinished();
+      finished = true;
+    };
+    Task<> waiting = wait();
+    Run(0.1);
+    EXPECT_FALSE(p.Particles().empty()) << c.address;
+    Run(4);
+    EXPECT_EQ(finished, c.ends) << c.address;
+    EXPECT_EQ(p.IsAlive(), !c.ends) << c.address;
+    o.Destroy();
+    loop.Frame(1.0 / 60);
+  }
+}
+
 TEST_F(Emitters, TheBakeRefusesWhatAnEmitterCannotTake) {
   struct Case {
     const char* fields;
