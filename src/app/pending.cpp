@@ -21,6 +21,7 @@
 #include "engine/render/sprite_field.h"
 #include "engine/templates/templates.h"
 #include "engine/tween/tweens.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/sprite_image.h"
 #include "features/world_objects/cat_clip_player.h"
 #include "features/world_objects/tower_layout_calculator.h"
@@ -72,14 +73,31 @@ Services& Bound() {
   return services;
 }
 
-// A popup's container: its exit handler, and its back-key receiver while it is open.
+// A popup's container: its exit handler, and its back-key receiver while it is open. Closing, the
+// popup shrinks a little as it fades with its dim; the dim still takes touches until it is gone.
 class PendingPopupContainer final : public eng::Component, public IExitHandler {
  public:
   eng::Scope backKey;
+  eng::Ref<eng::CanvasGroup> group;
+  eng::Ref<eng::Object> popup;
+
   void Exit() override {
+    if (_closing) return;
+    _closing = true;
     backKey.Release();
-    GetObject().Destroy();
+    eng::Tweens::Fade(*group, 0, 0.15f);
+    if (popup) {
+      eng::Tweens::Kill(popup->GetTransform());
+      eng::Tweens::Scale(popup->GetTransform(), 0.9f, 0.15f).SetEase(eng::Ease::InQuad);
+    }
+    eng::Ref<eng::Object> container(GetObject());
+    eng::Tweens::Interval(0.15f).SetTarget(GetObject()).OnComplete([container] {
+      if (container) container->Destroy();
+    });
   }
+
+ private:
+  bool _closing = false;
 };
 
 class PendingPopupStack final : public PopupStack {
@@ -97,6 +115,7 @@ class PendingPopupStack final : public PopupStack {
     rect.anchorMin = {0, 0};
     rect.anchorMax = {1, 1};
     rect.sizeDelta = {0, 0};
+    auto& group = tree->Add<eng::CanvasGroup>();
     auto& dim = tree->Add<eng::SpriteImage>();
     if (auto* sprites = eng::SharedSprites()) dim.SetSprite(sprites->Find("ui/white"));
     dim.SetColor(eng::Color::Hex("#3B2E24").WithAlpha(0.5f));
@@ -104,6 +123,8 @@ class PendingPopupStack final : public PopupStack {
     eng::Object& placed = eng::Place(tree, &*_root, nullptr, {}, eng::Activation::Active);
 
     auto& popup = services.templates->Instantiate(address, placed, InjectProject);
+    container.group = eng::Ref<eng::CanvasGroup>(group);
+    container.popup = eng::Ref<eng::Object>(popup);
     eng::Ref<PendingPopupContainer> closing(container);
     container.backKey = _dispatcher->Push([closing]() {
       if (closing) closing->Exit();
