@@ -103,7 +103,10 @@ bool Layout::TakesPart(const Object& o) {
 }
 
 const ILayoutElement* Layout::ElementOf(const Object& o) {
-  if (!TakesPart(o)) return nullptr;
+  return TakesPart(o) ? BestElement(o) : nullptr;
+}
+
+const ILayoutElement* Layout::BestElement(const Object& o) {
   const ILayoutElement* best = nullptr;
   int bestPriority = -1;
   for (auto& c : o.Components()) {
@@ -118,12 +121,16 @@ const ILayoutElement* Layout::ElementOf(const Object& o) {
 }
 
 LayoutSizes Layout::SizesOf(const Object& o, int axis) {
+  return TakesPart(o) ? OwnSizes(o, axis) : LayoutSizes{};
+}
+
+LayoutSizes Layout::OwnSizes(const Object& o, int axis) {
   LayoutSizes out;
-  if (!TakesPart(o)) return out;
-  const ILayoutElement* e = ElementOf(o);
+  const ILayoutElement* e = BestElement(o);
   Text* text = LiveOn<Text>(o);
-  if (text && (!e || e->LayoutPriority() <= 0)) {
-    float width = axis == 0 ? 0 : static_cast<const RectTransform&>(o.GetTransform()).Size().x;
+  auto* rect = dynamic_cast<const RectTransform*>(&o.GetTransform());
+  if (text && rect && (!e || e->LayoutPriority() <= 0)) {
+    float width = axis == 0 ? 0 : rect->Size().x;
     glm::vec2 size = text->PreferredSize(width);
     out.preferred = axis == 0 ? size.x : size.y;
     return out;

@@ -63,12 +63,17 @@ struct Layout {
   // The sizes an object takes part with. A text with no element of higher priority speaks for itself:
   // its unwrapped width, and its height wrapped to its current width.
   static LayoutSizes SizesOf(const Object& object, int axis);
+  // The same, asked of the object's own elements whether or not it takes part (its own fitter).
+  static LayoutSizes OwnSizes(const Object& object, int axis);
   // Whether the object takes part in its parent's layout at all.
   static bool TakesPart(const Object& object);
 
   // Controllers that lay out whenever anything under them may have changed (children coming and
   // going, texts changing) mark themselves in every layout pass while they are live.
   static void Track(Component& controller, bool live);
+
+ private:
+  static const ILayoutElement* BestElement(const Object& object);
 };
 
 }  // namespace eng

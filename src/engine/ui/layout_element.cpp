@@ -33,7 +33,7 @@ void ContentSizeFitter::Fit(int axis) {
   FitMode mode = axis == 0 ? horizontalFit : verticalFit;
   auto* rect = dynamic_cast<RectTransform*>(&GetTransform());
   if (mode == FitMode::Unconstrained || !rect) return;
-  LayoutSizes s = Layout::SizesOf(GetObject(), axis);
+  LayoutSizes s = Layout::OwnSizes(GetObject(), axis);
   auto i = static_cast<glm::length_t>(axis);
   float wanted = mode == FitMode::MinSize ? s.min : s.preferred, now = rect->Size()[i];
   if (wanted == now) return;

@@ -39,6 +39,9 @@ TEST_F(LayoutTest, ARowLinesUpWhatTakesPartAndItsFitterSizesItToThem) {
   Frame();
   EXPECT_EQ(R(row).Size().x, 310);
   EXPECT_EQ(Inset(b).x, 230);
+  row.Add<LayoutIgnore>();  // out of any layout above it, it still fits its own content
+  Frame();
+  EXPECT_EQ(R(row).Size().x, 310);
 
   // Without the fitter, spare room is left by the alignment: centred, both move right by half of it.
   row.Get<ContentSizeFitter>()->SetEnabled(false);
