@@ -165,12 +165,14 @@ void ParticleSystem::CheckFinished() {
   if (waiting) waiting->TrySetResult();
 }
 
+glm::mat4 ParticleSystem::RootFrame() const {
+  const Canvas* canvas = Canvas::Of(GetObject());
+  return canvas ? canvas->Root().GetTransform().LocalToWorld() : glm::mat4(1);
+}
+
 glm::mat4 ParticleSystem::SimulationFrame() const {
-  if (_space == SimulationSpace::Local) return GetTransform().LocalToWorld();
   // World particles stay where they started; under a canvas they keep to its units.
-  if (const Canvas* canvas = Canvas::Of(GetObject()))
-    return const_cast<Canvas*>(canvas)->Root().GetTransform().LocalToWorld();
-  return glm::mat4(1);
+  return _space == SimulationSpace::Local ? GetTransform().LocalToWorld() : RootFrame();
 }
 
 glm::mat4 ParticleSystem::MeshToWorld() const {
@@ -185,8 +187,7 @@ void ParticleSystem::AdjustItem(DrawItem& item) const {
   item.order = canvas->EffectiveOrder();
   // After every graphic of its canvas; its own order ranks it among other emitters there.
   item.subOrder = (std::int64_t{1} << 32) + Order();
-  if (const_cast<Canvas*>(canvas)->Root().renderMode == CanvasRenderMode::Camera)
-    item.layer = Canvas::kUiLayer;
+  if (canvas->Root().renderMode == CanvasRenderMode::Camera) item.layer = Canvas::kUiLayer;
 }
 
 void ParticleSystem::Spawn(int count) {
@@ -227,10 +228,7 @@ void ParticleSystem::Simulate(float dt) {
   glm::vec2 gravity = _gravity;
   if (_space == SimulationSpace::Local && gravity != glm::vec2(0)) {
     // Gravity points down the world (or the canvas), however the emitter is turned.
-    glm::mat4 root(1);
-    if (const Canvas* canvas = Canvas::Of(GetObject()))
-      root = const_cast<Canvas*>(canvas)->Root().GetTransform().LocalToWorld();
-    const glm::mat2 m = Linear(glm::inverse(root) * GetTransform().LocalToWorld());
+    const glm::mat2 m = Linear(glm::inverse(RootFrame()) * GetTransform().LocalToWorld());
     if (glm::determinant(m) != 0) gravity = glm::inverse(m) * gravity;
   }
   const float keep = _drag > 0 ? std::exp(-_drag * dt) : 1.0f;

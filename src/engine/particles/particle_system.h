@@ -10,25 +10,13 @@
 #include <span>
 
 #include "engine/core/signal.h"
+#include "engine/particles/particle.h"
 #include "engine/particles/particle_values.h"
 #include "engine/render/renderer_component.h"
 #include "engine/render/sprite.h"
 #include "engine/tasks/task_source.h"
 
 namespace eng {
-
-enum class SimulationSpace : std::uint8_t { Local, World };
-enum class FrameMode : std::uint8_t { OverLife, Random };
-
-struct Particle {
-  glm::vec2 position, velocity;     // in the simulation space
-  float rotation, angularVelocity;  // degrees, degrees a second
-  float age, lifetime, size;
-  Color color;
-  std::uint32_t seed;  // stays with the particle: tells particles apart between frames
-  std::uint16_t frame;
-  float Life() const { return lifetime > 0 ? age / lifetime : 1; }
-};
 
 class ParticleSystem final : public RendererComponent {
  public:
@@ -52,6 +40,11 @@ class ParticleSystem final : public RendererComponent {
   Task<> AwaitFinished();
 
   std::span<const Particle> Particles() const { return _particles; }
+  // For code that steers live particles (towards a target, say); changes show in this frame's mesh.
+  std::span<Particle> EditParticles() {
+    SetDirty();
+    return _particles;
+  }
   // 0: the engine's global generator; otherwise a generator of its own, seeded so each play repeats.
   void SetSeed(std::uint32_t seed) { _seed = seed; }
   void SetMaxParticles(int count);
@@ -69,6 +62,7 @@ class ParticleSystem final : public RendererComponent {
 
  private:
   Random& Rng();
+  glm::mat4 RootFrame() const;        // the world, or the root canvas that this emitter is under
   glm::mat4 SimulationFrame() const;  // simulation space -> world
   void Spawn(int count);
   void Simulate(float dt);
