@@ -482,7 +482,9 @@ def main():
                     n = names[char]
                     # Keys of a device ("play button") are symbols, not pictures of the theme.
                     if "en" in n and "zh" in n and not re.search(r"\b(button|square|symbol|sign)\b", n["en"]):
-                        extra.append(([icons[char][p] for p in EMOJI_PACKS if p in icons[char]], cap(n["en"]), n["zh"], char))
+                        en_name, zh_name = LEVEL_NAMES.get(cap(n["en"]), (cap(n["en"]), n["zh"]))
+                        extra.append(([icons[char][p] for p in EMOJI_PACKS if p in icons[char]], en_name, zh_name,
+                                      char))
                         seen_chars.add(char)
         sizes = sizes_for(difficulty, index, count)
         # Our own pixel art stays where the designer put it: the theme's first levels.
@@ -496,8 +498,8 @@ def main():
         chosen = []
         taken_chars = set()
         # A theme shows each thing once: two drawings of one name (two packs' grapes) are one level.
-        # What the theme is about may repeat (a theme of hats shows many hats).
-        subject = {thing(w) for w in re.findall(r"[A-Za-z]+", theme["en"])}
+        # What the theme is about, by its name or its tags, may repeat (a theme of hats shows many hats).
+        subject = {thing(w) for w in re.findall(r"[A-Za-z]+", theme["en"])} | {thing(t) for t in theme["tags"]}
         taken_names = {thing(lv["en"]) for lv in pixel_levels} - subject
         # Each size takes the richest acceptable pictures first (more runs, less noise), plan items
         # before tag finds; the levels then play in plan order within their size.
