@@ -61,6 +61,7 @@ GameApp::~GameApp() {
   _platform.reset();
   _renderer.reset();
   eng::Canvas::SetScreenCamera(nullptr);
+  eng::Canvas::SetWorldCamera(nullptr);
 }
 
 void GameApp::InstallDrawing() {
@@ -77,6 +78,7 @@ void GameApp::InstallDrawing() {
   _worldCamera.cullingMask = ~(1u << eng::Canvas::kUiLayer);
   _hudCamera.cullingMask = 1u << eng::Canvas::kUiLayer;
   eng::Canvas::SetScreenCamera(&_hudCamera);
+  eng::Canvas::SetWorldCamera(&_worldCamera);
 
   // The draw pass rebuilds dirty meshes in the layout phase, then draws every live renderer through
   // these two cameras and the camera components of the scenes.

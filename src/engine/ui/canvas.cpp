@@ -19,6 +19,7 @@ const RegisterEnum<CanvasRenderMode> modes({{"Camera", CanvasRenderMode::Camera}
                                             {"World", CanvasRenderMode::World}});
 
 const Camera* screenCamera = nullptr;
+const Camera* worldCamera = nullptr;
 
 Canvas* Above(const Object& object) {
   for (Object* p = object.Parent(); p; p = p->Parent())
@@ -51,6 +52,10 @@ void Canvas::SetScreenCamera(const Camera* camera) {
   screenCamera = camera;
 }
 
+void Canvas::SetWorldCamera(const Camera* camera) {
+  worldCamera = camera;
+}
+
 void Canvas::OnEnable() {
   LiveCanvases().push_back(this);
 }
@@ -80,7 +85,7 @@ const Camera* Canvas::GetCamera() const {
   const Canvas* c = this;
   while (const Canvas* up = Above(c->GetObject())) c = up;
   if (c->_camera) return c->_camera;
-  return c->renderMode == CanvasRenderMode::Camera ? screenCamera : nullptr;
+  return c->renderMode == CanvasRenderMode::Camera ? screenCamera : worldCamera;
 }
 
 const Canvas& Canvas::SortingCanvas() const {

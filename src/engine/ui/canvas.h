@@ -33,10 +33,11 @@ class Canvas final : public Component {
 
   // The camera that shows a Camera-mode canvas, or through which a World-mode canvas is hit. It is
   // the program's, and must outlive the canvas or be cleared first. Without one of its own a root
-  // canvas takes the screen camera (the HUD camera, set by the program).
+  // canvas takes the program's: the screen camera (the HUD camera) or the world camera.
   void SetCamera(const Camera* camera) { _camera = camera; }
   const Camera* GetCamera() const;  // a nested canvas answers its root's
   static void SetScreenCamera(const Camera* camera);
+  static void SetWorldCamera(const Camera* camera);
 
   bool IsRoot() const;
   Canvas& Root();

@@ -93,6 +93,24 @@ TEST_F(UiTest, AmongRootCanvasesOfOneSortingTheLaterDrawnTakesTheHit) {
   EXPECT_EQ(HitAt({540, 960}), "Dialog") << "above the first canvas's deeper tree";
 }
 
+// A canvas in the world (a bubble over a cat) is hit where the world camera shows it.
+TEST_F(UiTest, AWorldCanvasIsHitThroughTheWorldCamera) {
+  Camera world;  // 18 x 32 units around the origin
+  Canvas::SetWorldCamera(&world);
+  Object& bubble = scene.CreateObject("Bubble", nullptr, true);
+  static_cast<RectTransform&>(bubble.GetTransform()).anchoredPosition = {2, 3};  // world units
+  bubble.GetTransform().SetLocalScale(glm::vec3(1.0f / 60));  // 60 canvas units a world unit
+  bubble.Add<Canvas>().renderMode = CanvasRenderMode::World;
+  bubble.Add<GraphicRaycaster>();
+  Box("Heart", bubble, {0, 0}, {60, 60});
+  Frame();
+  const glm::vec2 at((2 + 9) / 18.0f * 1080, (3 + 16) / 32.0f * 1920);
+  EXPECT_EQ(HitAt(at), "Heart");
+  EXPECT_EQ(HitAt(at + glm::vec2(40, 0)), "-") << "a unit is 60 canvas units on screen: 40 is off its edge";
+  Canvas::SetWorldCamera(nullptr);
+  EXPECT_EQ(HitAt(at), "-") << "no camera sees it";
+}
+
 TEST_F(UiTest, APictureOffAUiObjectIsReportedOnceAndLeftOut) {
   LogCapture log;
   Object& plain = scene.CreateObject("Plain", &root, false);
