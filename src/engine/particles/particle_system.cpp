@@ -190,7 +190,7 @@ void ParticleSystem::AdjustItem(DrawItem& item) const {
   if (canvas->Root().renderMode == CanvasRenderMode::Camera) item.layer = Canvas::kUiLayer;
 }
 
-void ParticleSystem::Spawn(int count) {
+void ParticleSystem::Spawn(int count, float age, float ageStep) {
   count = std::min(count, _maxParticles - static_cast<int>(_particles.size()));
   if (count <= 0) return;
   Random& random = Rng();
@@ -219,6 +219,9 @@ void ParticleSystem::Spawn(int count) {
     p.color = _startColor.Pick(random);
     p.seed = _nextSeed++;
     p.frame = static_cast<std::uint16_t>(_frameMode == FrameMode::Random ? random.Range(0, frames) : 0);
+    // Started earlier in the frame than now: already that far along.
+    p.age = age + ageStep * static_cast<float>(i);
+    p.position += p.velocity * p.age;
     _particles.push_back(p);
   }
 }
@@ -247,12 +250,14 @@ void ParticleSystem::Simulate(float dt) {
   }
 }
 
-void ParticleSystem::Advance(float from, float to) {
+void ParticleSystem::Advance(float from, float to, float after) {
   _rateCarry += _rate * (to - from);
   if (_rateCarry >= 1) {
+    // The rate's particles are spread over the span, the last one a carry's worth before its end.
     const float whole = std::floor(_rateCarry);
     _rateCarry -= whole;
-    Spawn(static_cast<int>(whole));
+    const float step = 1 / _rate;
+    Spawn(static_cast<int>(whole), after + (_rateCarry + whole - 1) * step, -step);
   }
   Random& random = Rng();
   for (std::size_t b = 0; b < _bursts.size(); ++b) {
@@ -262,7 +267,7 @@ void ParticleSystem::Advance(float from, float to) {
       const float at = burst.time + static_cast<float>(_burstsDone[b]) * interval;
       if (at > to || at > _duration) break;
       ++_burstsDone[b];
-      Spawn(static_cast<int>(std::lround(burst.count.Pick(random))));
+      Spawn(static_cast<int>(std::lround(burst.count.Pick(random))), after + (to - at), 0);
     }
   }
 }
@@ -279,10 +284,10 @@ void ParticleSystem::Step(const FrameTime& time) {
       left -= wait;
     }
     const float duration = std::max(_duration, 0.01f);
-    if (_delayLeft <= 0 && left == 0) Advance(_cycleTime, _cycleTime);
+    if (_delayLeft <= 0 && left == 0) Advance(_cycleTime, _cycleTime, 0);
     while (_emitting && _delayLeft <= 0 && left > 0) {
       const float span = std::min(left, duration - _cycleTime);
-      Advance(_cycleTime, _cycleTime + span);
+      Advance(_cycleTime, _cycleTime + span, left - span);
       _cycleTime += span;
       left -= span;
       if (_cycleTime < duration) break;

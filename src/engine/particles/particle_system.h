@@ -64,9 +64,11 @@ class ParticleSystem final : public RendererComponent {
   Random& Rng();
   glm::mat4 RootFrame() const;        // the world, or the root canvas that this emitter is under
   glm::mat4 SimulationFrame() const;  // simulation space -> world
-  void Spawn(int count);
+  // The i-th starts age + i x ageStep seconds ago.
+  void Spawn(int count, float age = 0, float ageStep = 0);
   void Simulate(float dt);
-  void Advance(float from, float to);  // emission over the cycle's [from, to)
+  // Emission over the cycle's [from, to), which ended `after` seconds before now.
+  void Advance(float from, float to, float after);
   void CheckFinished();
 
   // Authored.

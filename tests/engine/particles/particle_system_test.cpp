@@ -1,6 +1,7 @@
 // Emitters: when particles start and end, how they move, how they are drawn, and what the bake refuses.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 
@@ -108,6 +109,20 @@ TEST_F(Emitters, RateDelayLoopingAndTheCap) {
   p.Clear();
   EXPECT_TRUE(p.Particles().empty());
   EXPECT_FALSE(p.IsAlive());
+}
+
+TEST_F(Emitters, AHighRateSpreadsItsParticlesOverTheFrameInsteadOfBunchingThem) {
+  auto& p = Make(
+      "    looping: true\n    rate: 600\n    lifetime: 5\n    startSpeed: 60\n"
+      "    shape: {type: Cone, radius: 0, angle: 0}\n");
+  loop.Frame(1.0 / 60);
+  ASSERT_EQ(p.Particles().size(), 10u);
+  std::vector<float> heights;
+  for (auto& q : p.Particles()) heights.push_back(q.position.y);
+  std::sort(heights.begin(), heights.end());
+  for (std::size_t i = 0; i < heights.size(); ++i)
+    EXPECT_NEAR(heights[i], 0.1f * static_cast<float>(i), 1e-3f)
+        << "one a 600th of a second apart, at 60 a second";
 }
 
 TEST_F(Emitters, GravityAndDragMoveParticlesAndWorldParticlesStayBehind) {
