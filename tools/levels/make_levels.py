@@ -122,7 +122,7 @@ WORD_COLOURS = {
     "#5FA85A": "tree trees pine fir leaf leaves plant cactus saguaro fern grass herb sprout seedling clover "
                "frog turtle lizard snake cobra viper dinosaur stegosaurus triceratops tyrannosaurus raptor "
                "pear lime broccoli cucumber pickle olive forest park jungle bush vine oasis caterpillar",
-    "#A8744A": "wood wooden log bread loaf toast cookie biscuit chocolate coffee cocoa bear dog hound horse "
+    "#A8744A": "wood wooden log bread loaf toast cookie biscuit gingerbread shortbread wafer chocolate coffee cocoa bear dog hound horse "
                "cow owl acorn chestnut walnut nut peanut basket barrel chair table desk bench shelf "
                "bookshelf bookcase wardrobe violin guitar lute cello drum boot boots saddle hat mushroom "
                "toadstool tumbleweed potato monkey beaver mole hedgehog sausage steak meat ham",
@@ -459,7 +459,11 @@ def main():
         avoided = set()  # "!name" items: pictures the designer turned down, also when tags find them
         for item in theme["items"]:
             if item.startswith("!"):
-                c = candidates(item[1:], names, keywords, icons, by_name, gi, errors)
+                query = item[1:].split("=")[0].strip()
+                if ":" in query:  # an icon of a pack, by its exact name
+                    avoided.add(query)
+                    continue
+                c = candidates(query, names, keywords, icons, by_name, gi, errors)
                 if c:
                     avoided.add(c[3])
                 continue
@@ -474,6 +478,7 @@ def main():
                         colour_of[c[3]] = colour.upper()
         # Widen by tags: emoji whose annotations carry a tag word, then game icons named by it.
         extra = []
+        items = [c for c in items if c[3] not in avoided]
         seen_chars = {c[3] for c in items} | avoided
         for tag in theme["tags"]:
             for char, kw in keywords.items():

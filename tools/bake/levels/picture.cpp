@@ -42,7 +42,10 @@ Rgba BoardTone(Rgba c) {
     return static_cast<std::uint8_t>(std::clamp(v * f + add, 0.0, 255.0));
   };
   if (lo > 225)
-    return {scale(c.r, 0.86, 0), scale(c.g, 0.84, 0), scale(c.b, 0.80, 0), 255};       // warm light grey
+    return {scale(c.r, 0.86, 0), scale(c.g, 0.84, 0), scale(c.b, 0.80, 0), 255};  // warm light grey
+  // A pale colour (an egg's cream) would hardly stand out from the board's own cream.
+  if (0.299 * c.r + 0.587 * c.g + 0.114 * c.b > 215)
+    return {scale(c.r, 0.88, 0), scale(c.g, 0.86, 0), scale(c.b, 0.84, 0), 255};
   if (hi < 40) return {scale(c.r, 1, 50), scale(c.g, 1, 42), scale(c.b, 1, 38), 255};  // towards ink
   return c;
 }
