@@ -29,7 +29,8 @@ std::vector<Puzzle> Load(bool firstThemeOnly) {
   std::vector<fs::path> files;
   if (fs::exists(root))
     for (const auto& e : fs::recursive_directory_iterator(root))
-      if (e.path().extension() == ".png") files.push_back(e.path());
+      if (e.path().extension() == ".png" && e.path().stem().string().size() == 2)  // easier variants aside
+        files.push_back(e.path());
   std::sort(files.begin(), files.end());
   std::vector<Puzzle> out;
   for (const auto& f : files) {
