@@ -72,7 +72,8 @@ class Tween {
   // Completes when the tween completes or is killed; cancelled when its target is destroyed.
   Task<> AwaitCompletion() const;
 
-  // Sequences only (std::logic_error otherwise): the tweens added here play as a part of it.
+  // Sequences only (std::logic_error otherwise): the tweens added here play as a part of it. Set a
+  // part's duration, delay and loops before adding it: its place in time is taken then.
   Tween& Append(Tween tween);
   Tween& Join(Tween tween);  // with the previous one
   Tween& Insert(float at, Tween tween);
