@@ -222,10 +222,8 @@ TEST_F(Emitters, TheAuthoredBurstsEndAndTheTwinkleKeepsGoing) {
   struct Case {
     const char* address;
     bool ends;
-  } cases[] = {{"effects/confetti_burst", true},
-               {"effects/coin_burst", true},
-               {"effects/dust", true},
-               {"effects/puff_ui", true},
+  } cases[] = {{"effects/confetti_burst", true}, {"effects/coin_burst", true}, {"effects/dust", true},
+               {"effects/puff_ui", true},        {"effects/heart", true},      {"effects/leaves", true},
                {"effects/sparkle", false}};
   bake::TemplateCompiler compiler(fs::path(ZINTRA_CONTENT_DIR) / "templates",
                                   [&](const std::string& file, int line, const std::string& message) {
@@ -249,6 +247,26 @@ TEST_F(Emitters, TheAuthoredBurstsEndAndTheTwinkleKeepsGoing) {
     EXPECT_EQ(p.IsAlive(), !c.ends) << c.address;
     o.Destroy();
     loop.Frame(1.0 / 60);
+  }
+}
+
+// A board's fill effect waits for code: each filled cell emits a few with the shape moved onto it.
+TEST_F(Emitters, AFillEffectEmitsOnlyWhenToldWhereTheCellIs) {
+  bake::TemplateCompiler compiler(fs::path(ZINTRA_CONTENT_DIR) / "templates",
+                                  [](auto&&...) { ADD_FAILURE(); });
+  for (const char* address : {"effects/petals_fill", "effects/snow_fill"}) {
+    Object& o = Place(Templates::BuildFrom(compiler.Compile(address), address), nullptr, &scene, {},
+                      Activation::Active);
+    auto& p = o.GetRequired<ParticleSystem>();
+    Run(0.5);
+    EXPECT_FALSE(p.IsAlive()) << address;
+    p.Shape().offset = {3, 2};
+    p.Emit(4);
+    ASSERT_EQ(p.Particles().size(), 4u) << address;
+    for (auto& q : p.Particles()) {
+      EXPECT_NEAR(q.position.x, 3, 0.5f) << address;
+      EXPECT_NEAR(q.position.y, 2, 0.5f) << address;
+    }
   }
 }
 
