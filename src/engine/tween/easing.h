@@ -69,4 +69,11 @@ ENG_EASE(InQuart) ENG_EASE(OutQuart) ENG_EASE(InOutQuart) ENG_EASE(InQuint) ENG_
 EaseFunc ToFunc(EaseType type);
 EaseFunc ToDerivative(EaseType type);
 
+// The three curves hot paths ask for by name.
+struct EaseCache {
+  static EaseFunc OutQuad() { return &easing::OutQuad; }
+  static EaseFunc InOutQuad() { return &easing::InOutQuad; }
+  static EaseFunc OutSine() { return &easing::OutSine; }
+};
+
 }  // namespace eng

@@ -37,6 +37,8 @@ TEST(Easing, EnumerationLooksUpItsCurves) {
   EXPECT_EQ(ToDerivative(static_cast<EaseType>(32)), nullptr);
   EXPECT_EQ(ToFunc(static_cast<EaseType>(21)), &easing::Linear);
   EXPECT_EQ(ToFunc(EaseType::OutSine), ToFunc(EaseType::OutSine));
+  EXPECT_EQ(EaseCache::OutSine(), EaseCache::OutSine());
+  EXPECT_EQ(EaseCache::InOutQuad(), ToFunc(EaseType::InOutQuad));
   EXPECT_EQ(ToDerivative(EaseType::InOutBack), &easing::InOutBackD);
   // Every curve runs from start to end (the exponential ones within 2^-10).
   for (int i = 0; i < 32; ++i) {
