@@ -6,6 +6,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "engine/device/app_focus.h"
 #include "engine/input/input.h"
 #include "engine/scene/loop.h"
 
@@ -38,9 +39,13 @@ EventSystem::EventSystem(Input& input) {
   current = this;
   _hits.reserve(32);
   _layer = input.AddLayer(0, *this);
+  _focus = TheAppFocus().changed.Connect([this](bool focused) {
+    if (!focused) _data.eligibleForClick = false;
+  });
 }
 
 EventSystem::~EventSystem() {
+  _focus.Release();
   _layer.Release();
   current = nullptr;
 }

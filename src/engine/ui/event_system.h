@@ -1,6 +1,7 @@
 // The UI's road for touches: the first pointer layer of the input. A press that hits a raycast target
 // of a live canvas belongs to the UI (even when nothing handles it, so UI covers the world); one that
-// hits nothing goes on to the world's gestures.
+// hits nothing goes on to the world's gestures. Losing the app's focus during a touch takes the click
+// from it: the release still comes, the click does not.
 #pragma once
 #include <vector>
 
@@ -36,7 +37,7 @@ class EventSystem final : public IPointerLayer {
   PointerEventData _data;
   mutable std::vector<RaycastResult> _hits;
   bool _touching = false;
-  Scope _layer;
+  Scope _layer, _focus;
 };
 
 }  // namespace eng

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "../log_capture.h"
+#include "engine/device/app_focus.h"
 #include "engine/input/collider_2d.h"
 #include "engine/input/gestures.h"
 #include "engine/ui/button.h"
@@ -111,6 +112,15 @@ TEST_F(EventsTest, LiftingElsewhereOrLosingTheInputOrInteractionGivesNoClick) {
   button.SetInteractable(false);  // during the press: it stays down, and this press cannot click
   EXPECT_TRUE(button.Pressed());
   button.SetInteractable(true);
+  input.Up(centre);
+  Frame();
+  EXPECT_THAT(journal, ElementsAre("sink", "rise"));
+
+  journal.clear();
+  input.Down(centre);
+  Frame();
+  TheAppFocus().Set(false);  // the window lost the player's attention during the press
+  TheAppFocus().Set(true);
   input.Up(centre);
   Frame();
   EXPECT_THAT(journal, ElementsAre("sink", "rise"));
