@@ -45,6 +45,8 @@ class Director final : public Component {
   double Duration() { return Asset() ? Asset()->duration : 0; }
 
   DirectorState State() const { return _state; }
+  DirectorWrap Wrap() const { return _wrap; }
+  void SetWrap(DirectorWrap wrap) { _wrap = wrap; }
   double Time() const { return _time; }
   // Moves the time without crossing markers; the next frame applies it (or Evaluate does now).
   void SetTime(double time);

@@ -105,14 +105,13 @@ TEST_F(DirectorTest, AReceiverThatPausesOrJumpsHoldsTheDirectorThere) {
 }
 
 TEST_F(DirectorTest, WrapLoopStartsOverAndHoldStays) {
-  auto* wrap = static_cast<DirectorWrap*>(TypeOf<Director>().FindField("wrap")->address(&director));
-  *wrap = DirectorWrap::Loop;
+  director.SetWrap(DirectorWrap::Loop);
   director.Play();
   Run(3.5);
   EXPECT_EQ(director.State(), DirectorState::Playing);
   EXPECT_NEAR(director.Time(), 0.5, 0.05);
   EXPECT_EQ(std::count(listener.heard.begin(), listener.heard.end(), "Begin"), 2);
-  *wrap = DirectorWrap::Hold;
+  director.SetWrap(DirectorWrap::Hold);
   Run(3);
   EXPECT_EQ(director.State(), DirectorState::Playing);
   EXPECT_EQ(director.Time(), 3);
