@@ -99,7 +99,8 @@ Random& ParticleSystem::Rng() {
 
 void ParticleSystem::Play(bool withChildren) {
   if (withChildren) ForEachBelow(GetObject(), [](ParticleSystem& p) { p.Play(false); });
-  if (_emitting) return;
+  // Switched off, it would never step: a flow waiting for it would wait for ever.
+  if (_emitting || !IsActiveAndEnabled()) return;
   if (_seed != 0)
     _own.emplace(_seed);
   else
@@ -132,6 +133,7 @@ void ParticleSystem::Clear(bool withChildren) {
 }
 
 void ParticleSystem::Emit(int count) {
+  if (!IsActiveAndEnabled()) return;
   SetMaxParticles(_maxParticles);
   Spawn(count);
   if (!_particles.empty()) _alive = true;

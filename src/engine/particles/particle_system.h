@@ -23,6 +23,7 @@ class ParticleSystem final : public RendererComponent {
   static void Describe(TypeBuilder<ParticleSystem>& t);
 
   // Starts a cycle (the delay, then rate and bursts) unless one runs; with children, every emitter below.
+  // Play and Emit do nothing while the emitter is switched off.
   void Play(bool withChildren = true);
   // Stops and clears this emitter and those below, then plays them from the start.
   void Restart();

@@ -196,8 +196,14 @@ TEST_F(Emitters, ChildrenPlayStopAndCountAsAlive) {
   EXPECT_TRUE(outer.IsAlive()) << "the child's particle still lives";
   outer.Stop(true, true);
   EXPECT_FALSE(inner.IsAlive());
+  outer.Play();
+  Run(0.1);
   o.SetActive(false);
   EXPECT_TRUE(inner.Particles().empty());
+  EXPECT_FALSE(outer.IsAlive()) << "switched off, its particles go";
+  outer.Play();
+  outer.Emit(3);
+  EXPECT_FALSE(outer.IsAlive()) << "and it plays nothing that it could never end";
 }
 
 TEST_F(Emitters, AnOverflowingEmitAndARunningEmitterAllocateNothing) {
