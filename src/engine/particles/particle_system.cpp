@@ -262,6 +262,8 @@ void ParticleSystem::Advance(float from, float to, float after) {
     Spawn(static_cast<int>(whole), after + (_rateCarry + whole - 1) * step, -step);
   }
   Random& random = Rng();
+  // Code may hand a playing emitter other bursts; the new ones count from none done.
+  if (_burstsDone.size() != _bursts.size()) _burstsDone.resize(_bursts.size(), 0);
   for (std::size_t b = 0; b < _bursts.size(); ++b) {
     const Burst& burst = _bursts[b];
     const float interval = std::max(burst.interval, 0.001f);
