@@ -180,6 +180,26 @@ TEST_F(Emitters, ASeedRepeatsAPlayAndEveryShapeStartsInsideIt) {
   }
 }
 
+TEST_F(Emitters, ASheetIsReadLikeAPageOverEachParticlesLife) {
+  auto& p = Make("    playOnEnable: false\n    lifetime: 1\n    tiles: [2, 2]\n    startSpeed: 0\n");
+  auto sheet = std::make_shared<Sprite>();
+  sheet->size = {64, 64};
+  *static_cast<SpritePtr*>(p.Type().FindField("sprite")->address(&p)) = sheet;
+  p.Emit(1);
+  // The tile drawn now: its lower-left uv.
+  auto tile = [&] {
+    p.RebuildIfDirty();
+    return p.GetMesh().vertices.at(0).uv;
+  };
+  EXPECT_EQ(tile(), glm::vec2(0, 0.5f)) << "the first tile is the top left";
+  Run(0.3);
+  EXPECT_EQ(tile(), glm::vec2(0.5f, 0.5f));
+  Run(0.25);
+  EXPECT_EQ(tile(), glm::vec2(0, 0));
+  Run(0.25);
+  EXPECT_EQ(tile(), glm::vec2(0.5f, 0));
+}
+
 TEST_F(Emitters, ChildrenPlayStopAndCountAsAlive) {
   const std::string bytes = Compile(
       "components:\n  - {type: ParticleSystem, playOnEnable: false, bursts: [{time: 0, count: 1}], lifetime: "
