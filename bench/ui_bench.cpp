@@ -2,7 +2,7 @@
 // text, and a scroll view over a grid of cells (a sliced card, an icon, a price row of coin and text
 // laid out by a group, a button), with a faded group. Every frame the list scrolls a little and one
 // price changes. The figure is 60 cells beside a baseline of 6 in the same run: median frame time,
-// draw calls, allocations a steady frame, and the time one tap takes to find its target.
+// draw calls, allocations a steady frame and a tap (input to click), and the time a tap's raycast takes.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -123,6 +123,8 @@ void BM_ShopScreen(benchmark::State& state) {
   grid.constraintCount = 3;
   list.Add<ContentSizeFitter>().verticalFit = FitMode::PreferredSize;
   std::vector<Text*> prices;
+  std::vector<Scope> subscriptions;
+  int clicks = 0;
   for (int i = 0; i < cells; ++i) {
     Object& cell = Box(scene, "Cell", list, {0, 0}, {260, 320});
     Picture(cell, pieces.card, ImageType::Sliced);
@@ -138,7 +140,7 @@ void BM_ShopScreen(benchmark::State& state) {
     Picture(coin, pieces.coin);
     coin.Add<LayoutElement>().preferredWidth = 56;
     prices.push_back(&Label(Box(scene, "Amount", row, {0, 0}, {10, 70}), std::to_string(100 + i * 25), 48));
-    cell.Add<Button>();
+    subscriptions.push_back(cell.Add<Button>().clicked.Connect([&clicks] { ++clicks; }));
   }
 
   int n = 0;
@@ -151,6 +153,19 @@ void BM_ShopScreen(benchmark::State& state) {
   };
   for (int i = 0; i < 10; ++i) frame();  // meshes built, glyphs rendered, buffers at their size
   bench::TimeFrames(state, frame);
+  // Taps on a cell, the whole road from the input to the click: what they allocate.
+  scroll.SetNormalizedPosition({0, 1});
+  scroll.inertia = false;
+  glm::vec2 cellPixel = renderer.Screen().CanvasToWindow({540 - 290, 960 + 400});
+  const std::uint64_t beforeTaps = zintra::AllocationCount();
+  for (int i = 0; i < 20; ++i) {
+    input.Down(cellPixel);
+    frame();
+    input.Up(cellPixel);
+    frame();
+  }
+  state.counters["allocs_per_tap"] = static_cast<double>(zintra::AllocationCount() - beforeTaps) / 20;
+  state.counters["clicks"] = clicks;  // the taps reached their cells (the list moves under some)
   // One tap's search: the raycast through every graphic of the screen at its middle.
   auto tapStart = std::chrono::steady_clock::now();
   RaycastResult top;

@@ -25,7 +25,13 @@ std::vector<Component*>& DispatchBuffer(int depth) {
 }
 
 void GuardHandler(Component* c, const char* what, void (*call)(Component*, void*), void* arg) {
-  Loop::Guard(c, what, [&] { call(c, arg); });
+  // One pointer captured: the guard's function keeps it inline, so a tap allocates nothing.
+  struct Call {
+    Component* c;
+    void (*call)(Component*, void*);
+    void* arg;
+  } x{c, call, arg};
+  Loop::Guard(c, what, [p = &x] { p->call(p->c, p->arg); });
 }
 
 }  // namespace detail
