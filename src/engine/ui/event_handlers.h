@@ -57,6 +57,13 @@ class IEndDragHandler {
   virtual ~IEndDragHandler() = default;
   virtual void OnEndDrag(PointerEventData& data) = 0;
 };
+// A drag handler that takes only some drags (a row that scrolls sideways): one it refuses, by the
+// finger's travel so far, goes to the next drag handler above it.
+class IDragFilter {
+ public:
+  virtual ~IDragFilter() = default;
+  virtual bool TakesDrag(glm::vec2 travel) const = 0;
+};
 class IScrollHandler {
  public:
   virtual ~IScrollHandler() = default;

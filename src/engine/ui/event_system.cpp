@@ -106,6 +106,9 @@ void EventSystem::OnPointer(const PointerEvent& event) {
 
   Object* drag = _data.drag.Get();
   if (drag && !_data.dragging && glm::distance(_data.position, _data.pressPosition) > kDragThreshold) {
+    drag = DragTaker(drag, _data.position - _data.pressPosition);
+    _data.drag = drag;
+    if (!drag) return;  // every handler refused it: the press goes on
     _data.dragging = true;
     // The drag takes the touch: a press handled by another object is released without a click.
     if (Object* press = _data.press.Get(); press && press != drag) {
@@ -117,6 +120,18 @@ void EventSystem::OnPointer(const PointerEvent& event) {
                                "OnBeginDrag");
   }
   if (_data.dragging && drag) Execute<IDragHandler>(drag, _data, &IDragHandler::OnDrag, "OnDrag");
+}
+
+Object* EventSystem::DragTaker(Object* from, glm::vec2 travel) {
+  for (Object* o = from; o; o = o->Parent() ? FindHandler<IDragHandler>(o->Parent()) : nullptr) {
+    bool takes = true;
+    for (auto& c : o->Components())
+      if (auto* f = dynamic_cast<IDragFilter*>(c.get());
+          f && c->IsActiveAndEnabled() && !f->TakesDrag(travel))
+        takes = false;
+    if (takes) return o;
+  }
+  return nullptr;
 }
 
 void EventSystem::Release(bool click, const PointerEvent& event) {

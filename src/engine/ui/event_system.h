@@ -33,6 +33,7 @@ class EventSystem final : public IPointerLayer {
 
  private:
   void Release(bool click, const PointerEvent& event);
+  static Object* DragTaker(Object* from, glm::vec2 travel);
 
   PointerEventData _data;
   mutable std::vector<RaycastResult> _hits;

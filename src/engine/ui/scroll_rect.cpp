@@ -152,6 +152,12 @@ void ScrollRect::OnDrag(PointerEventData& data) {
   SetContentPosition(position);
 }
 
+bool ScrollRect::TakesDrag(glm::vec2 travel) const {
+  if (horizontal && !vertical) return std::abs(travel.x) >= std::abs(travel.y);
+  if (vertical && !horizontal) return std::abs(travel.y) >= std::abs(travel.x);
+  return true;
+}
+
 void ScrollRect::OnEndDrag(PointerEventData&) {
   _dragging = false;
 }

@@ -16,6 +16,7 @@ class ScrollRect final : public Component,
                          public IDragHandler,
                          public IEndDragHandler,
                          public IScrollHandler,
+                         public IDragFilter,
                          public ILateUpdate {
  public:
   static void Describe(TypeBuilder<ScrollRect>& t);
@@ -43,6 +44,8 @@ class ScrollRect final : public Component,
   void OnDrag(PointerEventData& data) override;
   void OnEndDrag(PointerEventData& data) override;
   void OnScroll(PointerEventData& data) override;
+  // A view that scrolls one way leaves drags mostly the other way to a view above it.
+  bool TakesDrag(glm::vec2 travel) const override;
   void LateUpdate(const FrameTime& time) override;
 
  protected:

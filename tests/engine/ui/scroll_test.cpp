@@ -70,6 +70,40 @@ TEST_F(ScrollTest, PastItsEndTheContentIsHeldBackThenSpringsHomeOrStopsWhenClamp
   }
 }
 
+// A row of cards that scrolls sideways inside the list: a sideways drag moves the row, an upward
+// one passes through it to the list.
+TEST_F(ScrollTest, ADragTheRowDoesNotTakeGoesToTheListAboveIt) {
+  Object& row = Box("Row", list, {0, 400}, {400, 200});
+  auto& sideways = row.Add<ScrollRect>();
+  sideways.horizontal = true;
+  sideways.vertical = false;
+  Object& cards = Rect("Cards", row, {0, 0.5f}, {0, 0.5f}, {0, 0}, {1200, 200});
+  static_cast<RectTransform&>(cards.GetTransform()).pivot = {0, 0.5f};
+  sideways.SetContent(&static_cast<RectTransform&>(cards.GetTransform()));
+  auto x = [&] { return static_cast<RectTransform&>(cards.GetTransform()).anchoredPosition.x; };
+  Frame();
+
+  input.Down({270, 480});
+  Frame();
+  input.Move({170, 485});  // left 100 pixels, a little down
+  Frame();
+  EXPECT_EQ(x(), -200);
+  EXPECT_EQ(Y(), 0);
+  input.Up({170, 485});
+  Frame();
+  sideways.StopMovement();
+
+  float before = x();
+  input.Down({270, 480});
+  Frame();
+  input.Move({265, 380});  // up 100 pixels
+  Frame();
+  EXPECT_EQ(x(), before);
+  EXPECT_EQ(Y(), 200);
+  input.Up({265, 380});
+  Frame();
+}
+
 TEST_F(ScrollTest, TheWheelScrollsAndATapStillClicks) {
   input.Scroll({270, 480}, {0, -2});  // two steps down: the list moves up
   Frame();
