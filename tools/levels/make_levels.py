@@ -148,6 +148,18 @@ def silhouette_colour(en, icon, fallback):
     return fallback
 
 
+SHADES = [1.0, 0.78, 1.18, 0.88, 1.08, 0.7]
+
+
+def shade(hex_colour, used):
+    """The colour again in a shade of its own when the theme shows it already, so that a theme of
+    brown hats is not one brown; used counts the pictures of the theme that took it so far."""
+    f = SHADES[used.get(hex_colour, 0) % len(SHADES)]
+    used[hex_colour] = used.get(hex_colour, 0) + 1
+    r, g, b = (int(hex_colour[i:i + 2], 16) for i in (1, 3, 5))
+    return "#" + "".join(f"{min(255, round(v * f)):02X}" for v in (r, g, b))
+
+
 # Emoji names that read as descriptions rather than names of things, as a level shows them.
 LEVEL_NAMES = {
     "Baguette bread": ("Baguette", "法棍"),
@@ -388,14 +400,14 @@ def recolour(path, theme, plan_colours):
     doc = read_theme(path)
     if not doc:
         return 0
-    wanted = []
+    wanted, used = [], {}
     for i, lv in enumerate(doc["levels"]):
         icon = lv.get("icon", "")
         if not icon or icon.split(":")[0] in EMOJI_PACKS or len(lv.get("palette", [])) != 1 or lv.get("carve"):
             wanted.append(None)
             continue
         fallback = THEME_COLOURS[(theme["key"] + i) % len(THEME_COLOURS)]
-        wanted.append(plan_colours.get(icon) or silhouette_colour(lv["name"]["en"], icon, fallback))
+        wanted.append(plan_colours.get(icon) or shade(silhouette_colour(lv["name"]["en"], icon, fallback), used))
     with open(path, encoding="utf-8") as f:
         lines = f.read().split("\n")
     level, changed = -1, 0
@@ -541,6 +553,7 @@ def main():
                     need -= 1
         chosen.sort(key=lambda c: c["order"])
         # Play order: the theme's sizes in order, each size's levels in plan order.
+        shades_used = {}
         levels = list(pixel_levels)
         by_size = {s: [c for c in chosen if c["size"] == s] for s in set(wanted)}
         short = False
@@ -561,7 +574,7 @@ def main():
                 if lv["char"] in colour_of:
                     lv["palette"] = [colour_of[lv["char"]]]
                 elif is_dark(r["palette"][0]):
-                    lv["palette"] = [silhouette_colour(lv["en"], r["icon"], rotation)]
+                    lv["palette"] = [shade(silhouette_colour(lv["en"], r["icon"], rotation), shades_used)]
             elif lv["char"] in colour_of:
                 errors.append(f"{lv['en']}: a colour is only for a one-colour picture")
             if r["change"] is not None:
