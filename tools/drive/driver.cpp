@@ -94,7 +94,13 @@ Driver::Driver(AppOptions options) : _impl(std::make_unique<Impl>()) {
     impl->errors.emplace_back(line);
   });
   options.driven = true;
-  _app = std::make_unique<GameApp>(std::move(options));
+  try {
+    _app = std::make_unique<GameApp>(std::move(options));
+  } catch (...) {
+    // No destructor runs for a driver that never started: its sink would outlive the driver.
+    eng::RemoveLogSink(_impl->sink);
+    throw;
+  }
   auto& loop = _app->GetLoop();
   loop.SetDrawing(false);  // until `draw on`; `shot` draws the frame it takes
   // Logic is everything before drawing; the frame is all of it.
