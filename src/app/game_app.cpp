@@ -89,12 +89,18 @@ void GameApp::InstallDrawing() {
   // The canvases lay out in the layout phase and submit their graphics in the draw phase.
   _ui = std::make_unique<eng::UiSystem>(*_loop, _renderer.get());
 
-  // Templates name sprites by address; they resolve in the baked atlas. Without one (data not baked)
-  // the game still starts, its sprites empty.
+  // Templates name sprites by address; they resolve in the baked atlas. Without one the game still
+  // starts, its sprites empty: quietly when nothing was baked (tests that bring no data), as an error
+  // when the rest of the data is there and the table is missing or damaged.
   try {
     eng::SetSharedSprites(std::make_shared<eng::SpriteAtlas>(_options.data));
   } catch (const eng::SpriteError& e) {
-    eng::LogWarning("{}", e.what());
+    eng::SetSharedSprites(nullptr);
+    std::error_code error;
+    if (std::filesystem::exists(_options.data / "aa" / "templates", error))
+      eng::LogError("{}", e.what());
+    else
+      eng::LogWarning("{}", e.what());
   }
   // Animators and directors find their clips, states and timelines by address in the baked data.
   eng::AnimationLibrary::SetShared(std::make_shared<eng::AnimationLibrary>(_options.data));

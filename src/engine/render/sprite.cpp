@@ -45,8 +45,8 @@ SpriteAtlas::SpriteAtlas(std::filesystem::path dataDir) : _dir(dataDir / "aa" / 
   auto fail = [&](const std::string& why) {
     throw SpriteError(table.string() + ":" + std::to_string(lineNo) + ": " + why);
   };
-  if (!std::getline(f, line) || line != "zintra-sprites 1") fail("not a sprite table");
   ++lineNo;
+  if (!std::getline(f, line) || line != "zintra-sprites 1") fail("not a sprite table");
   while (std::getline(f, line)) {
     ++lineNo;
     if (line.empty()) continue;
