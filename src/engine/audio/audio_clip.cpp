@@ -8,10 +8,20 @@
 #include "engine/core/log.h"
 
 namespace eng {
+namespace {
+std::string InFile(const std::string& file) {
+  return file.empty() ? std::string() : " (" + file + ")";
+}
+}  // namespace
 
 AudioClip::AudioClip(std::shared_ptr<detail::AudioCore> core, std::string address,
-                     std::shared_ptr<const std::string> bytes, ClipLoad mode, std::string_view problem)
-    : _core(std::move(core)), _address(std::move(address)), _bytes(std::move(bytes)), _mode(mode) {
+                     std::shared_ptr<const std::string> bytes, ClipLoad mode, std::string_view problem,
+                     std::string file)
+    : _core(std::move(core)),
+      _address(std::move(address)),
+      _file(std::move(file)),
+      _bytes(std::move(bytes)),
+      _mode(mode) {
   if (!problem.empty() || !_bytes) {
     Fail(problem.empty() ? "no data" : problem);
     return;
@@ -37,7 +47,7 @@ AudioClip::~AudioClip() {
 
 void AudioClip::Fail(std::string_view why) {
   _state = ClipState::Failed;
-  LogError("audio clip '{}' cannot be played: {}", _address, why);
+  LogError("audio clip '{}' cannot be played: {}{}", _address, why, InFile(_file));
 }
 
 bool AudioClip::LoadAudioData() {
@@ -78,7 +88,7 @@ std::unique_ptr<detail::VorbisDecoder> AudioClip::OpenStream() const {
   if (_state == ClipState::Failed) return nullptr;
   std::string error;
   auto decoder = detail::VorbisDecoder::Open(_bytes, error);
-  if (!decoder) LogError("audio clip '{}' cannot be streamed: {}", _address, error);
+  if (!decoder) LogError("audio clip '{}' cannot be streamed: {}{}", _address, error, InFile(_file));
   return decoder;
 }
 

@@ -19,8 +19,10 @@ enum class ClipState { Unloaded, Loading, Loaded, Failed };
 class AudioClip {
  public:
   // A problem (a missing file) makes the clip Failed at once, with that reason logged.
+  // `file` names where the bytes came from in messages (empty for bytes made in memory).
   AudioClip(std::shared_ptr<detail::AudioCore> core, std::string address,
-            std::shared_ptr<const std::string> bytes, ClipLoad mode, std::string_view problem = {});
+            std::shared_ptr<const std::string> bytes, ClipLoad mode, std::string_view problem = {},
+            std::string file = {});
   ~AudioClip();
   AudioClip(const AudioClip&) = delete;
   AudioClip& operator=(const AudioClip&) = delete;
@@ -46,6 +48,7 @@ class AudioClip {
 
   std::shared_ptr<detail::AudioCore> _core;
   std::string _address;
+  std::string _file;
   std::shared_ptr<const std::string> _bytes;
   ClipLoad _mode;
   ClipState _state = ClipState::Unloaded;

@@ -115,7 +115,9 @@ std::shared_ptr<AudioClip> AudioMixer::LoadClip(std::string address, const std::
   }
   std::ostringstream bytes;
   bytes << in.rdbuf();
-  return LoadClipBytes(std::move(address), std::move(bytes).str(), mode);
+  auto data = std::make_shared<const std::string>(std::move(bytes).str());
+  return std::make_shared<AudioClip>(_core, std::move(address), std::move(data), mode, std::string_view{},
+                                     file.string());
 }
 
 std::shared_ptr<AudioClip> AudioMixer::LoadClipBytes(std::string address, std::string bytes, ClipLoad mode) {

@@ -10,9 +10,15 @@ namespace eng {
 
 ClipCatalog::ClipCatalog(AudioMixer& mixer, std::filesystem::path folder)
     : _mixer(mixer), _folder(std::move(folder)) {
-  std::ifstream in(_folder / "index.txt");
+  const auto file = _folder / "index.txt";
+  std::ifstream in(file);
   if (!in) {
-    LogWarning("no sound catalogue in {}: the game is silent (was content baked?)", _folder.string());
+    // A folder of clips without its catalogue is damaged data; no folder at all is data not baked.
+    std::error_code error;
+    if (std::filesystem::exists(_folder, error))
+      LogError("sound catalogue {} is missing: the game is silent", file.string());
+    else
+      LogWarning("no sound catalogue in {}: the game is silent (was content baked?)", _folder.string());
     return;
   }
   std::string line;
@@ -26,7 +32,7 @@ ClipCatalog::ClipCatalog(AudioMixer& mixer, std::filesystem::path folder)
     // Only names the bake writes: an address never leaves the folder.
     bool plain = address.find_first_of("/\\") == std::string::npos && address.find("..") == std::string::npos;
     if (!plain || (mode != "stream" && mode != "decompress")) {
-      LogError("sound catalogue line {} cannot be read: \"{}\"", number, line);
+      LogError("sound catalogue {}:{} cannot be read: \"{}\"", file.string(), number, line);
       continue;
     }
     _listed.emplace(address, mode == "stream" ? ClipLoad::Stream : ClipLoad::Decompress);

@@ -51,9 +51,8 @@ const std::string& Templates::Load(std::string_view address) {
     throw MissingAssetError(
         fmt::format("template \"{}\" is missing: no {} (was content baked?)", address, file.string()));
   if (!FlexNode::Verify(*bytes))
-    throw TemplateError(fmt::format("template \"{}\" is corrupt: not packaged data", address));
-  if (!FlexNode::Verify(*bytes))
-    throw TemplateError(fmt::format("template \"{}\" is corrupt: not packaged data", address));
+    throw TemplateError(
+        fmt::format("template \"{}\" is corrupt: {} is not packaged data", address, file.string()));
   return _loaded.emplace(std::string(address), std::move(*bytes)).first->second;
 }
 
