@@ -21,7 +21,7 @@ class Game {
             ("zintra-play-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
     std::filesystem::remove_all(_home);
     options.home = _home;
-    if (const char* data = std::getenv("ZINTRA_DATA")) options.data = data;
+    if (const char* data = std::getenv("ZINTRA_DATA"); data && options.data.empty()) options.data = data;
     _driver = std::make_unique<drive::Driver>(std::move(options));
   }
   ~Game() {
