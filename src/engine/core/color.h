@@ -35,7 +35,11 @@ inline std::uint8_t ToByte(float v) {
   v = v < 0 ? 0 : (v > 1 ? 1 : v);
   return static_cast<std::uint8_t>(std::nearbyint(v * 255.0f));
 }
-inline Color32 ToColor32(const Color& c) { return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)}; }
-inline Color ToColor(Color32 c) { return {c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, c.a / 255.0f}; }
+inline Color32 ToColor32(const Color& c) {
+  return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)};
+}
+inline Color ToColor(Color32 c) {
+  return {c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, c.a / 255.0f};
+}
 
 }  // namespace eng

@@ -1,10 +1,10 @@
 // The engine's log: one sink, four levels. Error lines and exceptions are always written; the driver
 // collects error lines to report them with its next answer.
 #pragma once
+#include <fmt/format.h>
 #include <exception>
 #include <functional>
 #include <string_view>
-#include <fmt/format.h>
 
 namespace eng {
 

@@ -12,5 +12,6 @@
 #include <utility>
 #include <variant>
 #include <vector>
+
 #include <fmt/format.h>
 #include <glm/glm.hpp>

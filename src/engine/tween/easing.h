@@ -47,6 +47,7 @@ namespace easing {
 #define ENG_EASE(name)                         \
   float name(float start, float end, float t); \
   float name##D(float start, float end, float t);
+// clang-format off
 ENG_EASE(Linear)
 ENG_EASE(Spring)
 ENG_EASE(InQuad)
@@ -55,13 +56,33 @@ ENG_EASE(InOutQuad)
 ENG_EASE(InCubic)
 ENG_EASE(OutCubic)
 ENG_EASE(InOutCubic)
-ENG_EASE(InQuart) ENG_EASE(OutQuart) ENG_EASE(InOutQuart) ENG_EASE(InQuint) ENG_EASE(OutQuint)
-    ENG_EASE(InOutQuint) ENG_EASE(InSine) ENG_EASE(OutSine) ENG_EASE(InOutSine) ENG_EASE(InExpo)
-        ENG_EASE(OutExpo) ENG_EASE(InOutExpo) ENG_EASE(InCirc) ENG_EASE(OutCirc) ENG_EASE(InOutCirc)
-            ENG_EASE(InBounce) ENG_EASE(OutBounce) ENG_EASE(InOutBounce) ENG_EASE(InBack) ENG_EASE(OutBack)
-                ENG_EASE(InOutBack) ENG_EASE(InElastic) ENG_EASE(OutElastic) ENG_EASE(InOutElastic)
+ENG_EASE(InQuart)
+ENG_EASE(OutQuart)
+ENG_EASE(InOutQuart)
+ENG_EASE(InQuint)
+ENG_EASE(OutQuint)
+ENG_EASE(InOutQuint)
+ENG_EASE(InSine)
+ENG_EASE(OutSine)
+ENG_EASE(InOutSine)
+ENG_EASE(InExpo)
+ENG_EASE(OutExpo)
+ENG_EASE(InOutExpo)
+ENG_EASE(InCirc)
+ENG_EASE(OutCirc)
+ENG_EASE(InOutCirc)
+ENG_EASE(InBounce)
+ENG_EASE(OutBounce)
+ENG_EASE(InOutBounce)
+ENG_EASE(InBack)
+ENG_EASE(OutBack)
+ENG_EASE(InOutBack)
+ENG_EASE(InElastic)
+ENG_EASE(OutElastic)
+ENG_EASE(InOutElastic)
+// clang-format on
 #undef ENG_EASE
-                    inline constexpr float kNaturalLogOf2 = 0.6931472f;
+inline constexpr float kNaturalLogOf2 = 0.6931472f;
 }  // namespace easing
 
 // The curve (or derivative) of that name; null for a value outside the enumeration. Plain function

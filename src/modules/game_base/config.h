@@ -36,7 +36,9 @@ struct Config {
   static constexpr MainMissionIndex Ad_TowerLevelUp_StartMissionIndex = 4;
   static constexpr float Ad_TowerLevelUp_Probability = 0.4f;
   static constexpr Pencil AdReward_Pencil{6}, AdReward_Pencil_Daily{10};
-  static constexpr std::uint16_t Nonogram_BannerAd_StartLevelIndex(std::uint8_t difficulty) {
+  // Named like the constants it chooses between.
+  static constexpr std::uint16_t Nonogram_BannerAd_StartLevelIndex(  // NOLINT(readability-identifier-naming)
+      std::uint8_t difficulty) {
     return difficulty == 0 ? Nonogram_BannerAd_Normal_StartLevelIndex
                            : Nonogram_BannerAd_Hard_StartLevelIndex;
   }

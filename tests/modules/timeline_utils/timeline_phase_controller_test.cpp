@@ -10,8 +10,8 @@ namespace zintra {
 namespace {
 
 using eng::DirectorState;
-using eng::Task;
 using eng::MarkerKind;
+using eng::Task;
 
 eng::TimelineMarker Marker(MarkerKind kind, double time, std::string name) {
   eng::TimelineMarker m;

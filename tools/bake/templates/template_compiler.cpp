@@ -83,7 +83,6 @@ YamlValue* FindComponent(YamlValue& object, const std::string& typeName) {
   return nullptr;
 }
 
-
 // Reads the expanded YAML as the game will read its packaged form, reporting instead of throwing.
 class CheckingReader final : public eng::TreeReader {
  public:
