@@ -70,17 +70,17 @@ TEST(Easing, DerivativesMatchTheSlopeOfTheirCurves) {
 }
 
 EaseShape Shape(Ease ease, float overshoot = kDefaultOvershoot) {
-  EaseShape spec;
-  spec.ease = ease;
-  spec.overshoot = overshoot;
-  return spec;
+  EaseShape shape;
+  shape.ease = ease;
+  shape.overshoot = overshoot;
+  return shape;
 }
 
 TEST(Ease, TweenEasesLandOnTheEndsAndOvershootWhereAsked) {
   for (int i = 0; i <= static_cast<int>(Ease::InOutBounce); ++i) {
-    EaseShape spec = Shape(static_cast<Ease>(i));
-    EXPECT_EQ(spec.Evaluate(0), 0) << i;
-    EXPECT_EQ(spec.Evaluate(1), 1) << i;
+    EaseShape s = Shape(static_cast<Ease>(i));
+    EXPECT_EQ(s.Evaluate(0), 0) << i;
+    EXPECT_EQ(s.Evaluate(1), 1) << i;
   }
   EXPECT_GT(Shape(Ease::OutBack).Evaluate(0.7f), 1);
   EXPECT_GT(Shape(Ease::OutBack, 3).Evaluate(0.7f), Shape(Ease::OutBack).Evaluate(0.7f));
