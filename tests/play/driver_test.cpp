@@ -111,6 +111,24 @@ TEST(Driver, StatsNameTheLocksHeldNow) {
   EXPECT_EQ(game.Do("stats").Get("locks").Size(), 0u);
 }
 
+// A native dialog waits for the driver as it would for a player, and its answer reaches the caller.
+TEST(Driver, DialogsWaitForAnAnswer) {
+  Game game;
+  EXPECT_TRUE(game.Do("dialog").Get("dialog").IsNull());
+  int answered = -2;
+  eng::TheDevice().alerts->Show({"Leave?", "The board is kept.", {"Stay", "Leave"}},
+                                [&](int button) { answered = button; });
+  auto open = game.Do("dialog").Get("dialog");
+  EXPECT_EQ(open.Get("title").AsString(), "Leave?");
+  EXPECT_EQ(open.Get("buttons").Size(), 2u);
+  EXPECT_FALSE(game.Do("dialog 2").Get("ok").AsBool()) << "no third button";
+  EXPECT_EQ(answered, -2);
+  auto after = game.Do("dialog 1");
+  EXPECT_TRUE(after.Get("ok").AsBool());
+  EXPECT_EQ(answered, 1);
+  EXPECT_TRUE(after.Get("dialog").IsNull());
+}
+
 TEST(Driver, QuitEndsTheGameInOrder) {
   Game game;
   auto answer = game.Do("quit");
