@@ -252,13 +252,13 @@ def candidates(item, names, keywords, icons, by_name, gi, errors):
         known = gi[prefix]
         icon = query[len(prefix) + 1:]
         if icon not in known:
-            # The shortest icon whose name holds every word of the query, else its last word.
+            # The shortest icon whose name holds every word of the query, said aloud: a match on
+            # fewer words drew digits and crosses where a plan meant a toadstool or a spider.
             words = icon.split("-")
-            for need in (words, words[-1:]):
-                hits = sorted((g for g in known if all(w in g.split("-") for w in need)), key=len)
-                if hits:
-                    icon = hits[0]
-                    break
+            hits = sorted((g for g in known if all(w in g.split("-") for w in words)), key=len)
+            if hits:
+                print(f"note: no icon '{icon}' in {pack}; taking '{hits[0]}'", file=sys.stderr)
+                icon = hits[0]
         if icon not in known:
             errors.append(f"no icon '{icon}' in {pack}")
             return None
