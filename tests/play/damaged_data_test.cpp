@@ -44,6 +44,10 @@ fs::path DamagedCopy(const fs::path& data, const std::string& file, Damage damag
   return copy;
 }
 
+// Through the title, into the notice and back, then a few drawn frames.
+constexpr const char* kSteps[] = {"wait 1",   "tap 270 600", "wait 0.5", "tap 57 60",
+                                  "wait 0.5", "key back",    "draw on",  "wait 0.1"};
+
 struct Case {
   const char* name;
   const char* file;  // below the packaged folder
@@ -54,6 +58,15 @@ TEST(DamagedData, TheGameNamesTheFileAndDoesNotCrash) {
   const char* data = std::getenv("ZINTRA_DATA");
   if (!data || !fs::exists(fs::path(data) / "aa" / "atlas" / "sprites.txt"))
     GTEST_SKIP() << "needs baked data";
+  // The same steps on the data as baked say nothing: every error below comes from the damage.
+  {
+    Game intact;
+    for (const char* command : kSteps) {
+      auto answer = intact.Do(command);
+      EXPECT_EQ(answer.Get("errors").Size(), 0u) << command << ": " << answer.Dump();
+    }
+  }
+  // No screen reads a level picture yet; one joins the table when a screen does.
   for (const Case& c : {
            Case{"font_missing", "aa/fonts/Nunito_800ExtraBold.ttf", Damage::Remove},
            Case{"font_garbage", "aa/fonts/Nunito_800ExtraBold.ttf", Damage::Garbage},
@@ -79,9 +92,7 @@ TEST(DamagedData, TheGameNamesTheFileAndDoesNotCrash) {
       AppOptions options;
       options.data = copy;
       Game game(options);
-      // Through the title, into the notice and back, then a few drawn frames.
-      for (const char* command : {"wait 1", "tap 270 600", "wait 0.5", "tap 57 60", "wait 0.5", "key back",
-                                  "draw on", "wait 0.1"}) {
+      for (const char* command : kSteps) {
         auto answer = game.Do(command);
         for (std::size_t i = 0; i < answer.Get("errors").Size(); ++i)
           said += answer.Get("errors").At(i).AsString() + "\n";

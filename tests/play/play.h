@@ -1,6 +1,10 @@
 // What every play test needs: a driven game in a fresh home folder, commands answered as JSON, and
 // a step-until helper that fails with the last answer when its condition never comes.
 #pragma once
+#include <dlfcn.h>
+#include <link.h>
+
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -13,6 +17,21 @@
 
 namespace zintra::play {
 
+// The software GL driver is unloaded when the last window closes, and what its globals held then
+// looks leaked to the sanitizers' leak check. One more reference keeps it loaded for the process.
+inline void KeepGraphicsDriverLoaded() {
+  static bool done = false;
+  if (done) return;
+  dl_iterate_phdr(
+      [](dl_phdr_info* info, std::size_t, void*) {
+        if (info->dlpi_name && std::strstr(info->dlpi_name, "_dri.so")) {
+          done = dlopen(info->dlpi_name, RTLD_LAZY | RTLD_NOLOAD) != nullptr;
+        }
+        return 0;
+      },
+      nullptr);
+}
+
 class Game {
  public:
   explicit Game(AppOptions options = {}) {
@@ -23,6 +42,7 @@ class Game {
     options.home = _home;
     if (const char* data = std::getenv("ZINTRA_DATA"); data && options.data.empty()) options.data = data;
     _driver = std::make_unique<drive::Driver>(std::move(options));
+    KeepGraphicsDriverLoaded();
   }
   ~Game() {
     _driver.reset();
