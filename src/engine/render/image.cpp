@@ -31,6 +31,15 @@ Image DecodePng(std::span<const std::uint8_t> bytes, const std::string& name) {
   if (!png_image_begin_read_from_memory(&png, bytes.data(), bytes.size())) {
     throw ImageError(name + ": not a readable PNG (" + png.message + ")");
   }
+  // The header's size is believed only up to what a picture here may be (atlas pages are 2048 a
+  // side): a PNG of a few hundred bytes claiming 30000 x 30000 pixels made room for 3.6 GB first.
+  constexpr png_uint_32 kMaxSide = 8192;
+  if (png.width > kMaxSide || png.height > kMaxSide) {
+    auto size = std::to_string(png.width) + " x " + std::to_string(png.height);
+    png_image_free(&png);
+    throw ImageError(name + ": " + size + " pixels is larger than a picture may be (" +
+                     std::to_string(kMaxSide) + " a side)");
+  }
   png.format = PNG_FORMAT_RGBA;
   Image image;
   image.width = static_cast<int>(png.width);

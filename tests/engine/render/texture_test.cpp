@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
+#include <zlib.h>
 
 #include <filesystem>
 #include <fstream>
@@ -46,6 +47,22 @@ TEST(Texture, MissingOrCorruptPngNamesTheFile) {
     } catch (const ImageError& e) {
       EXPECT_NE(std::string(e.what()).find(name), std::string::npos) << e.what();
     }
+  }
+}
+
+// A header claiming 30000 x 30000 pixels is refused before room is made for them (3.6 GB).
+TEST(Texture, APngLargerThanAnyPictureIsRefusedFromItsHeader) {
+  std::string png = EncodePng(Image(1, 1));
+  // The header chunk's data follows the signature, its length and its type: width, then height.
+  for (std::size_t at : {16u, 20u})
+    for (std::size_t i = 0; i < 4; ++i) png[at + i] = "\x00\x00\x75\x30"[i];
+  auto crc = crc32(0, reinterpret_cast<const Bytef*>(png.data() + 12), 17);
+  for (std::size_t i = 0; i < 4; ++i) png[29 + i] = static_cast<char>(crc >> (24 - 8 * i));
+  try {
+    DecodePng(std::span(reinterpret_cast<const std::uint8_t*>(png.data()), png.size()), "01.png");
+    FAIL();
+  } catch (const ImageError& e) {
+    EXPECT_NE(std::string(e.what()).find("01.png: 30000 x 30000 pixels"), std::string::npos) << e.what();
   }
 }
 
