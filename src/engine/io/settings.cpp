@@ -9,17 +9,24 @@
 namespace eng {
 namespace {
 
-void Flatten(const nlohmann::json& json, const std::string& prefix,
-             std::map<std::string, std::string, std::less<>>& out) {
+// Far deeper than any settings file is written; a file nested past it (which once ran the stack out
+// here) is not a settings file.
+constexpr int kMaxDepth = 32;
+
+// False when the objects nest deeper than kMaxDepth.
+bool Flatten(const nlohmann::json& json, const std::string& prefix,
+             std::map<std::string, std::string, std::less<>>& out, int depth = 0) {
+  if (depth > kMaxDepth) return false;
   for (auto& [key, value] : json.items()) {
     auto name = prefix.empty() ? key : prefix + "." + key;
-    if (value.is_object())
-      Flatten(value, name, out);
-    else if (value.is_string())
+    if (value.is_object()) {
+      if (!Flatten(value, name, out, depth + 1)) return false;
+    } else if (value.is_string())
       out.insert_or_assign(name, value.get<std::string>());
     else if (!value.is_null())
       out.insert_or_assign(name, value.dump());
   }
+  return true;
 }
 
 }  // namespace
@@ -42,7 +49,10 @@ Settings Settings::FromJson(std::string_view text, std::string_view source) {
     LogWarning("settings: {} is not a JSON object; using the defaults", source);
     return settings;
   }
-  Flatten(json, "", settings._values);
+  if (!Flatten(json, "", settings._values)) {
+    LogWarning("settings: {} nests deeper than {} levels; using the defaults", source, kMaxDepth);
+    return Settings();
+  }
   return settings;
 }
 

@@ -35,14 +35,20 @@ TEST(Settings, ReadsNestedKeysAndKinds) {
   EXPECT_DOUBLE_EQ(settings.Number("sdk.reward", 9), 9);
 }
 
+// Torn, and nested far past any settings file (which once ran the stack out).
 TEST(Settings, ACorruptFileWarnsAndGivesDefaults) {
-  auto file = testing::FreshTempDir("settings_corrupt") / "settings.json";
-  WriteFilePlain(file, R"({"net": {"storage_url": "https://)");
-  testing::LogCapture log;
-  auto settings = Settings::Load(file);
-  EXPECT_FALSE(settings.Has("net.storage_url"));
-  ASSERT_EQ(log.Lines(LogLevel::Warning).size(), 1u);
-  EXPECT_NE(log.Lines(LogLevel::Warning)[0].find("settings.json"), std::string::npos);
+  std::string deep = R"({"net": {"storage_url": "https://x"}, "a": )";
+  for (int i = 0; i < 20000; ++i) deep += R"({"a": )";
+  deep += "1" + std::string(20001, '}');
+  for (const std::string& text : {std::string(R"({"net": {"storage_url": "https://)"), deep}) {
+    auto file = testing::FreshTempDir("settings_corrupt") / "settings.json";
+    WriteFilePlain(file, text);
+    testing::LogCapture log;
+    auto settings = Settings::Load(file);
+    EXPECT_FALSE(settings.Has("net.storage_url"));
+    ASSERT_EQ(log.Lines(LogLevel::Warning).size(), 1u);
+    EXPECT_NE(log.Lines(LogLevel::Warning)[0].find("settings.json"), std::string::npos);
+  }
 }
 
 }  // namespace
