@@ -15,8 +15,6 @@
 
 namespace zintra {
 
-const char* const kTitleMusic = "Bgm_TowerScene";
-
 GameApp::GameApp(AppOptions options) : _options(std::move(options)) {
   if (_options.data.empty()) _options.data = eng::Folders::DefaultPackaged();
   _folders = _options.home ? eng::Folders::ForHome(*_options.home, _options.data)
@@ -124,8 +122,6 @@ void GameApp::InstallSound() {
   // The window and the driver's `focus` both report through the app's focus.
   _hooks.push_back(
       eng::TheAppFocus().changed.Connect([this](bool focused) { _sound->Mixer().NotifyFocus(focused); }));
-  // The title's start-up makes the tower's tune the default music.
-  _sound->PlayMusic(kTitleMusic);
 }
 
 void GameApp::InstallTexts() {

@@ -12,9 +12,12 @@ namespace zintra {
 
 namespace {
 constexpr std::string_view kTitleUi = "title/title_ui";
+constexpr std::string_view kTitleMusic = "Bgm_TowerScene";
 }  // namespace
 
 TitleScreen& TitleScreen::Show(GameApp& app) {
+  // The tower's tune is the title's, and the default music from then on.
+  app.GetSound().PlayMusic(kTitleMusic);
   auto& scene = app.GetLoop().CreateScene("Title");
   auto& templates = app.GetTemplates();
   const auto& roofSet = TowerSkinCache::GetRoofSet(TowerSkinKey::Day);
