@@ -1,6 +1,6 @@
 // The stand-ins, all in one place:
-// - the project's container: InjectProject fills in the templates, and BackKeyDispatcher::Project()
-//   is the project's dispatcher;
+// - the project's container: InjectProject fills in the templates and the timeline cues, and
+//   BackKeyDispatcher::Project() is the project's dispatcher;
 // - the back-key dispatcher: a stack of receivers asked from the top when the back key goes down;
 // - the popup stack: a container a popup, dimming and blocking what is behind it, closed by its
 //   exit handler or the back key, arriving with a small overshoot;
@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "app/game_app.h"
+#include "app/timeline_cues.h"
 #include "engine/core/log.h"
 #include "engine/input/input.h"
 #include "engine/render/sprite_field.h"
@@ -66,6 +67,7 @@ struct Services {
   GameApp* app = nullptr;
   std::shared_ptr<eng::Templates> templates;
   std::shared_ptr<PendingBackKeys> backKeys;
+  std::shared_ptr<ITimelineCues> cues;
 };
 
 Services& Bound() {
@@ -209,6 +211,7 @@ eng::Scope InstallPending(GameApp& app) {
   // The app owns its templates; the container hands out a view of them.
   services.templates = std::shared_ptr<eng::Templates>(std::shared_ptr<void>(), &app.GetTemplates());
   services.backKeys = std::make_shared<PendingBackKeys>();
+  services.cues = MakeTimelineCues(app.GetSound());
   auto tick = app.GetLoop().AddHook(eng::Phase::Update, 0, [](const eng::FrameTime&) {
     if (auto& keys = Bound().backKeys) keys->Tick();
   });
@@ -223,6 +226,8 @@ void InjectProject(eng::Component& component) {
   for (const auto* inject : component.Type().Injected()) {
     if (inject->service == eng::TypeIdOf<eng::Templates>() && services.templates)
       inject->assign(&component, services.templates);
+    else if (inject->service == eng::TypeIdOf<ITimelineCues>() && services.cues)
+      inject->assign(&component, services.cues);
   }
 }
 

@@ -1,0 +1,41 @@
+#include "app/timeline_cues.h"
+
+#include <algorithm>
+
+#include "engine/device/device.h"
+#include "engine/particles/particle_system.h"
+#include "engine/scene/object.h"
+
+namespace zintra {
+namespace {
+
+class TimelineCues final : public ITimelineCues {
+ public:
+  explicit TimelineCues(eng::Sound& sound) : _sound(sound) {}
+
+  // Effects are decoded once by the catalogue, so loading and playing is the same call; a clip that
+  // cannot be played is reported by the catalogue under its address.
+  void LoadAndPlaySound(const std::string& address) override { _sound.PlayEffect(address); }
+  void PlaySoundDef(const std::string& address) override { _sound.PlayEffect(address); }
+
+  void Impact(int strength) override {
+    static constexpr eng::HapticImpact kStyles[] = {eng::HapticImpact::Light, eng::HapticImpact::Medium,
+                                                    eng::HapticImpact::Heavy};
+    eng::TheDevice().haptics.Impact(kStyles[std::clamp(strength, 0, 2)]);
+  }
+
+  void RestartParticles(eng::Object& effect) override {
+    if (auto* particles = effect.Get<eng::ParticleSystem>()) particles->Restart();
+  }
+
+ private:
+  eng::Sound& _sound;
+};
+
+}  // namespace
+
+std::shared_ptr<ITimelineCues> MakeTimelineCues(eng::Sound& sound) {
+  return std::make_shared<TimelineCues>(sound);
+}
+
+}  // namespace zintra
