@@ -54,41 +54,61 @@ void BM_LayOutTexts(benchmark::State& state) {
 }
 BENCHMARK(BM_LayOutTexts)->Arg(20)->Arg(200)->Unit(benchmark::kMillisecond);
 
-void BM_DrawTexts(benchmark::State& state) {
-  const int n = static_cast<int>(state.range(0));
-  Renderer& renderer = bench::SharedRenderer();
-  TextSystem& system = System();
-  Loop loop;
-  Scope attached = system.Attach(loop, &renderer);
-  Scene& scene = loop.CreateScene("Texts");
-  auto canvas = Object::Create("Canvas");
-  canvas->GetTransform().SetLocalScale(glm::vec3(1.0f / 60));  // canvas units to world units
-  for (int i = 0; i < n; ++i) {
-    auto object = Object::Create(fmt::format("Text{}", i), true);
-    auto& rect = static_cast<RectTransform&>(object->GetTransform());
-    rect.SetSize({500, 120});
-    rect.anchoredPosition = {static_cast<float>((i % 2) * 540 - 270),
-                             static_cast<float>((i / 2) % 48 * 40 - 940)};
-    rect.SetDirty();
-    auto& text = object->Add<Text>();
-    text.SetValue(Sample(i));
-    object->SetParent(canvas.get());
+// A canvas of n live texts in two columns, on a loop of its own drawing through the shared renderer.
+struct TextScreen {
+  explicit TextScreen(int n) : attached(System().Attach(loop, &renderer)) {
+    Scene& scene = loop.CreateScene("Texts");
+    auto canvas = Object::Create("Canvas");
+    canvas->GetTransform().SetLocalScale(glm::vec3(1.0f / 60));  // canvas units to world units
+    for (int i = 0; i < n; ++i) {
+      auto object = Object::Create(fmt::format("Text{}", i), true);
+      auto& rect = static_cast<RectTransform&>(object->GetTransform());
+      rect.SetSize({500, 120});
+      rect.anchoredPosition = {static_cast<float>((i % 2) * 540 - 270),
+                               static_cast<float>((i / 2) % 48 * 40 - 940)};
+      rect.SetDirty();
+      auto& text = object->Add<Text>();
+      text.SetValue(Sample(i));
+      texts.push_back(&text);
+      object->SetParent(canvas.get());
+    }
+    scene.Attach(canvas);
+    world.clear = Color{0.75f, 0.9f, 0.96f, 1};
+    for (int i = 0; i < 5; ++i) Frame();  // glyphs rendered, buffers at their size
   }
-  scene.Attach(canvas);
-  Camera world;
-  world.clear = Color{0.75f, 0.9f, 0.96f, 1};
-  const Camera* cameras[] = {&world};
-  auto frame = [&] {
+  void Frame() {
+    const Camera* cameras[] = {&world};
     renderer.BeginFrame();
     loop.Frame(1.0 / 60);  // lays out what changed and submits every text
     renderer.Render(cameras);
     renderer.Present();
     renderer.Finish();
-  };
-  for (int i = 0; i < 5; ++i) frame();  // glyphs rendered, buffers at their size
-  bench::TimeFrames(state, frame);
-  state.counters["draw_calls"] = renderer.Stats().drawCalls;
+  }
+
+  Renderer& renderer = bench::SharedRenderer();
+  Loop loop;
+  Scope attached;
+  Camera world;
+  std::vector<Text*> texts;
+};
+
+void BM_DrawTexts(benchmark::State& state) {
+  TextScreen screen(static_cast<int>(state.range(0)));
+  bench::TimeFrames(state, [&] { screen.Frame(); });
+  state.counters["draw_calls"] = screen.renderer.Stats().drawCalls;
 }
 BENCHMARK(BM_DrawTexts)->Arg(20)->Arg(200)->Unit(benchmark::kMillisecond)->MinTime(1);
+
+// Every text fading through its colour each frame, as a tween or an animation writes it.
+void BM_FadeTexts(benchmark::State& state) {
+  TextScreen screen(static_cast<int>(state.range(0)));
+  int step = 0;
+  bench::TimeFrames(state, [&] {
+    const float alpha = 0.5f + 0.5f * static_cast<float>(++step % 60) / 60;
+    for (Text* text : screen.texts) text->SetColor(Color{1, 1, 1, alpha});
+    screen.Frame();
+  });
+}
+BENCHMARK(BM_FadeTexts)->Arg(20)->Arg(200)->Unit(benchmark::kMillisecond)->MinTime(1);
 
 }  // namespace

@@ -66,6 +66,7 @@ void ParseRichText(std::string_view utf8, bool rich, glm::vec4 color, bool bold,
   auto current = [&] {
     StyleRun r;
     r.color = colors.empty() ? color : glm::vec4(glm::vec3(colors.back()), colors.back().a * color.a);
+    r.tinted = !colors.empty();
     r.bold = bold || boldDepth > 0;
     r.italic = italic || italicDepth > 0;
     return r;
@@ -76,7 +77,8 @@ void ParseRichText(std::string_view utf8, bool rich, glm::vec4 color, bool bold,
     if (!out.runs.empty() && out.runs.back().end == out.runs.back().begin) out.runs.pop_back();
     if (!out.runs.empty()) {
       auto& last = out.runs.back();
-      if (last.color == r.color && last.bold == r.bold && last.italic == r.italic) return;
+      if (last.color == r.color && last.tinted == r.tinted && last.bold == r.bold && last.italic == r.italic)
+        return;
     }
     r.begin = r.end = at;
     out.runs.push_back(r);

@@ -13,6 +13,7 @@ namespace eng {
 struct StyleRun {
   int begin = 0, end = 0;  // UTF-16 indices into the plain text
   glm::vec4 color{1};
+  bool tinted = false;  // under a colour tag, whose colour this is (the base colour's otherwise)
   bool bold = false;
   bool italic = false;
 };

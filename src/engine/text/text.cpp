@@ -38,7 +38,7 @@ void Text::Describe(TypeBuilder<Text>& t) {
       .Field<&Text::_fontSize>("fontSize")
       .OnChange<&Text::SetDirty>()
       .Field<&Text::_color>("color")
-      .OnChange<&Text::SetDirty>()
+      .OnChange<&Text::SetColorDirty>()
       .Field<&Text::_alignment>("alignment")
       .OnChange<&Text::SetDirty>()
       .Field<&Text::_lineSpacing>("lineSpacing")
@@ -77,8 +77,9 @@ void Text::SetFontSize(float size) {
 }
 
 void Text::SetColor(Color color) {
+  if (color == _color) return;
   _color = color;
-  SetDirty();
+  SetColorDirty();
 }
 
 void Text::SetStyle(std::string style) {
@@ -123,8 +124,13 @@ bool Text::Refresh(TextSystem& system) {
     box = rect->Size();
     pivot = rect->pivot;
   }
-  if (!_dirty && box == _laidOutBox) return false;
-  _dirty = false;
+  if (!_dirty && box == _laidOutBox) {
+    if (!_colorDirty) return false;
+    _colorDirty = false;
+    Recolor(_layout, {_color.r, _color.g, _color.b, _color.a});
+    return true;
+  }
+  _dirty = _colorDirty = false;
   _laidOutBox = box;
   const FontStack* fonts = system.FindStyle(_style);
   if (!fonts) {

@@ -1,6 +1,7 @@
 // A text on screen: a string in a font style, laid out in its object's rectangle (or around its
 // position when it has none) and drawn in the sorting order given. Rich-text tags are read when
-// richText is on. The layout is redone only when the text, a setting or the rectangle's size changes.
+// richText is on. The layout is redone only when the text, a setting or the rectangle's size changes;
+// a new colour (a fade) only recolours the laid-out glyphs.
 #pragma once
 #include <string>
 #include <vector>
@@ -28,6 +29,7 @@ class Text : public Component {
   // Shows only the first n characters (negative: all): what a typewriter has revealed.
   void SetVisibleQuads(int count);
   // Call after changing a setting by other means than the setters (animation and copying do).
+  // The colour field has a follow-up of its own, which keeps the layout.
   void SetDirty() {
     _dirty = true;
     _preferred[0].valid = _preferred[1].valid = false;
@@ -55,6 +57,7 @@ class Text : public Component {
   // Lays out again when something changed; true when the meshes must be rebuilt.
   bool Refresh(TextSystem& system);
   void RebuildMeshes(const GlyphPages& pages);
+  void SetColorDirty() { _colorDirty = true; }
 
   std::string _text;
   std::string _style = "Interface";
@@ -75,6 +78,7 @@ class Text : public Component {
   int _visibleQuads = -1, _meshQuads = -2;
   glm::vec2 _laidOutBox{-1};
   bool _dirty = true;
+  bool _colorDirty = false;  // the layout stands; its glyphs want the new colour
   bool _meshStale = true;
   bool _styleMissingLogged = false;
   bool _drawnByCanvas = false;

@@ -14,6 +14,10 @@ namespace {
 constexpr float kItalicSlant = 0.2f;  // x shift per unit of height above the baseline
 constexpr float kFitSlack = 0.01f;    // canvas units of rounding a box may be short by
 
+glm::vec4 QuadColor(const GlyphQuad& q, glm::vec4 color) {
+  return q.tag.r < 0 ? color : glm::vec4(glm::vec3(q.tag), q.tag.a * color.a);
+}
+
 // The typewriter's blanks: consumed without a quad.
 bool IsBlank(char16_t c) {
   return c == u' ' || c == u'\n' || c == u'\u00A0';
@@ -54,7 +58,6 @@ struct TextLayouter::Work {
   const FontStack* fonts = nullptr;
   std::string text;
   std::string language;
-  glm::vec4 color{-1};
   FontEmphasis emphasis = FontEmphasis::Normal;
   bool rich = false;
 
@@ -80,18 +83,18 @@ struct TextLayouter::Work {
 };
 
 void TextLayouter::Work::Prepare(const FontStack& stack, std::string_view utf8, const TextSettings& s) {
-  if (fonts == &stack && text == utf8 && language == s.language && color == s.color &&
-      emphasis == s.emphasis && rich == s.richText)
+  if (fonts == &stack && text == utf8 && language == s.language && emphasis == s.emphasis &&
+      rich == s.richText)
     return;
   fonts = &stack;
   text.assign(utf8);
   language.assign(s.language);
-  color = s.color;
   emphasis = s.emphasis;
   rich = s.richText;
   bool bold = s.emphasis == FontEmphasis::Bold || s.emphasis == FontEmphasis::BoldAndItalic;
   bool italic = s.emphasis == FontEmphasis::Italic || s.emphasis == FontEmphasis::BoldAndItalic;
-  ParseRichText(utf8, s.richText, s.color, bold, italic, styled);
+  // Shaped on a white base, so that a run's colour is its tag's own; the text's colour comes last.
+  ParseRichText(utf8, s.richText, glm::vec4(1), bold, italic, styled);
   glyphs.clear();
   ascender = stack.Primary().Ascender();
   descender = stack.Primary().Descender();
@@ -221,6 +224,10 @@ float TextLayouter::Work::Break(float maxWidth) {
   return widest;
 }
 
+void Recolor(TextLayout& layout, glm::vec4 color) {
+  for (auto& q : layout.quads) q.color = QuadColor(q, color);
+}
+
 TextLayouter::TextLayouter(GlyphAtlas& atlas) : _atlas(atlas), _work(std::make_unique<Work>()) {}
 TextLayouter::~TextLayouter() = default;
 
@@ -309,7 +316,8 @@ void TextLayouter::Layout(const FontStack& fonts, std::string_view utf8, const T
       const StyleRun& style = w.styled.runs[static_cast<std::size_t>(glyph.run)];
       GlyphQuad q;
       q.index = glyph.cluster;
-      q.color = style.color;
+      q.tag = style.tinted ? style.color : glm::vec4(-1);
+      q.color = QuadColor(q, s.color);
       q.uvs = {};
       const AtlasGlyph* a =
           glyph.invisible ? nullptr : &_atlas.Get(fonts.At(glyph.font), glyph.id, style.bold);

@@ -51,6 +51,7 @@ struct GlyphQuad {
   std::array<glm::vec2, 4> corners;
   std::array<glm::vec2, 4> uvs;
   glm::vec4 color{1};
+  glm::vec4 tag{-1};  // the colour of the tag it stands under; negative when it takes the text's colour
   int page = 0;
   int index = 0;  // UTF-16 index of its character in the text without tags
 };
@@ -72,6 +73,10 @@ struct TextLayout {
   // had to be split to wrap.
   bool overflows = false;
 };
+
+// Gives the quads the text's colour as Layout does: those under a colour tag keep the tag's colour,
+// its alpha times the text's. A colour change needs this and new meshes, not a new layout.
+void Recolor(TextLayout& layout, glm::vec4 color);
 
 class TextLayouter {
  public:

@@ -65,6 +65,35 @@ TEST_F(TextTest, LaysOutInTheLayoutPhaseAndAgainWhenItsBoxChanges) {
   EXPECT_TRUE(system.Texts().empty()) << "an inactive text is not listed";
 }
 
+// A fade writes the colour field every frame, as a tween or an animation does: the glyphs and their
+// meshes take the new colour (a colour tag keeps its own, faded with the text), and the layout, with
+// its overflow, stays as it was.
+TEST_F(TextTest, AFadeThroughTheColourFieldRecoloursTheGlyphsAndKeepsTheLayout) {
+  Text& text = Make("<color=#FF0000>Red</color> cats in every box of the tower", {300, 200});
+  loop.Frame(1.0 / 60);
+  ASSERT_TRUE(text.Overflows());
+  const std::vector<GlyphQuad> before = text.Layout().quads;
+  ASSERT_EQ(before.size(), 27u);
+
+  auto field = text.Type().FindField("color");
+  for (float alpha : {0.5f, 0.25f}) {
+    *static_cast<Color*>(field->address(&text)) = Color{0, 0, 1, alpha};
+    field->changed(&text);
+    loop.Frame(1.0 / 60);
+    const auto& quads = text.Layout().quads;
+    ASSERT_EQ(quads.size(), before.size());
+    EXPECT_EQ(quads[0].color, glm::vec4(1, 0, 0, alpha)) << "the tag's red, faded";
+    EXPECT_EQ(quads[3].color, glm::vec4(0, 0, 1, alpha));
+    for (std::size_t i = 0; i < quads.size(); ++i) EXPECT_EQ(quads[i].corners, before[i].corners) << i;
+    EXPECT_TRUE(text.Overflows());
+    ASSERT_FALSE(text.Meshes().empty());
+    EXPECT_EQ(text.Meshes()[0].vertices.back().color, ToColor32({0, 0, 1, alpha})) << "the mesh follows";
+  }
+  text.SetValue("Blue");
+  loop.Frame(1.0 / 60);
+  EXPECT_EQ(text.Layout().quads[0].color, glm::vec4(0, 0, 1, 0.25f)) << "a new layout keeps the colour";
+}
+
 TEST_F(TextTest, AMissingStyleOrFontIsANamedErrorNotACrash) {
   std::vector<std::string> errors;
   Scope sink([id = AddLogSink([&](LogLevel l, std::string_view line) { errors.emplace_back(line); })] {
