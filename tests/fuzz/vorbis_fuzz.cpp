@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "engine/audio/audio_mixer.h"
 #include "engine/audio/vorbis_decoder.h"
 #include "fuzz.h"
 
@@ -34,5 +35,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     (void)decoder->Read(out.data(), 4096, error);
   }
   (void)total;
+  // An effect is decoded whole into the mixer's memory, as the game loads it.
+  static eng::AudioMixer mixer(eng::AudioOutput::Loopback);
+  auto clip = mixer.LoadClipBytes("Sfx_Fuzz", *bytes, eng::ClipLoad::Decompress);
+  clip->LoadAudioData();
   return 0;
 }
