@@ -78,7 +78,7 @@ class RandomPlayer {
   bool Act() {
     int roll = Pick(0, 99);
     if (roll < 35) return TapTarget();
-    if (roll < 50) return Do(fmt::format("tap {} {}", Pick(0, kWidth - 1), Pick(0, kHeight - 1)));
+    if (roll < 50) return Do(fmt::format("tap {} {}", Pick(0, _width - 1), Pick(0, _height - 1)));
     if (roll < 60) return Drag();
     if (roll < 68) return Do("key back");
     if (roll < 73)
@@ -121,16 +121,21 @@ class RandomPlayer {
   std::string Summary() const {
     std::string counts;
     for (auto& q : _quiet) counts += fmt::format(" {}/{}", q.objects, q.tasks);
-    return fmt::format("{} starts, objects/tasks at quiet points:{}", _starts, counts);
+    return fmt::format("{} starts, {}x{}, objects/tasks at quiet points:{}", _starts, _width, _height,
+                       counts);
   }
 
  private:
-  static constexpr int kWidth = 540, kHeight = 960;
   static constexpr double kFrameBudgetMs = 1000;
 
   void Start() {
+    // Windows of other shapes too: the portrait picture is letterboxed, and taps must still land.
+    constexpr std::pair<int, int> kSizes[] = {{540, 960}, {720, 1280}, {600, 800}, {480, 1040}};
+    std::tie(_width, _height) = kSizes[Pick(0, 3)];
     AppOptions options;
     options.seed = _seed;
+    options.width = _width;
+    options.height = _height;
     _game = std::make_unique<Game>(options);
     ++_starts;
   }
@@ -147,11 +152,11 @@ class RandomPlayer {
   }
 
   bool Drag() {
-    int x = Pick(0, kWidth - 1), y = Pick(0, kHeight - 1);
+    int x = Pick(0, _width - 1), y = Pick(0, _height - 1);
     if (!Do(fmt::format("down {} {}", x, y))) return false;
     for (int i = Pick(1, 8); i > 0; --i) {
-      x = std::clamp(x + Pick(-120, 120), 0, kWidth - 1);
-      y = std::clamp(y + Pick(-120, 120), 0, kHeight - 1);
+      x = std::clamp(x + Pick(-120, 120), 0, _width - 1);
+      y = std::clamp(y + Pick(-120, 120), 0, _height - 1);
       if (!Do(fmt::format("move {} {}", x, y))) return false;
     }
     return Do("up");
@@ -184,6 +189,7 @@ class RandomPlayer {
 
   std::uint64_t _seed;
   std::mt19937_64 _random;
+  int _width = 540, _height = 960;
   Watchdog _watchdog;
   std::unique_ptr<Game> _game;
   std::deque<std::string> _history;
