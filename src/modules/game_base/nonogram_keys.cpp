@@ -548,6 +548,10 @@ std::span<const NonogramSkinKey> NonogramSkinKeyUtils::Ordered() {
   return kSkinOrder;
 }
 
+std::span<const std::string_view, NonogramSkinKeyUtils::Count> NonogramSkinKeyUtils::Names() {
+  return kSkinNames;
+}
+
 std::string_view NonogramSkinKeyUtils::ToStringFast(NonogramSkinKey skin) {
   auto v = static_cast<std::size_t>(skin);
   if (v >= kSkinNames.size()) throw std::out_of_range(fmt::format("NonogramSkinKey {}", v));

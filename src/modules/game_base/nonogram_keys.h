@@ -160,7 +160,8 @@ enum class NonogramSkinKey : std::uint8_t {
 
 struct NonogramSkinKeyUtils {
   static constexpr int Count = 23;
-  static std::span<const NonogramSkinKey> Ordered();  // the skin selector's order
+  static std::span<const NonogramSkinKey> Ordered();        // the skin selector's order
+  static std::span<const std::string_view, Count> Names();  // by value
   // Throws std::out_of_range for a value above 22.
   static std::string_view ToStringFast(NonogramSkinKey skin);
   static std::string GetAddress(NonogramSkinKey skin) {

@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "bake/tables/table_reader.h"
+#include "modules/game_base/nonogram_keys.h"
 
 namespace bake::tables {
 
@@ -182,8 +183,10 @@ void CheckSkinsGiftsChores(const DesignTables& t, const Report& r) {
     r({"tables/board_skins.yaml", 1}, fmt::format("{} board skins; the game has 23", t.boardSkins.size()));
   for (std::size_t i = 0; i < t.boardSkins.size(); ++i)
     if (t.boardSkins[i].key != int(i))
-      r(t.boardSkins[i].at, fmt::format("board skin {} stands at position {}; rows go in key order",
-                                        kBoardSkinNames[t.boardSkins[i].key], i));
+      r(t.boardSkins[i].at,
+        fmt::format("board skin {} stands at position {}; rows go in key order",
+                    zintra::NonogramSkinKeyUtils::ToStringFast(zintra::NonogramSkinKey(t.boardSkins[i].key)),
+                    i));
   std::set<int> orders;
   for (std::size_t i = 0; i < t.gifts.size(); ++i) {
     const auto& g = t.gifts[i];

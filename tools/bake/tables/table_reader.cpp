@@ -6,34 +6,13 @@
 #include <fmt/format.h>
 #include <yaml-cpp/yaml.h>
 
+#include "modules/game_base/nonogram_keys.h"
+
 namespace bake::tables {
 
 namespace fs = std::filesystem;
 using zintra::CatTypeUtils;
 
-const std::array<const char*, 23> kBoardSkinNames = {"SkyDay",
-                                                     "SkyNight",
-                                                     "CheckGreen",
-                                                     "CheckRed",
-                                                     "CheckYellow",
-                                                     "FruitApple",
-                                                     "FruitPineapple",
-                                                     "SkyDawn",
-                                                     "CherryBlossom",
-                                                     "LacePink",
-                                                     "LaceBlue",
-                                                     "GinghamCheck_Pink",
-                                                     "GinghamCheck_Yellow",
-                                                     "GinghamCheck_Blue",
-                                                     "Jungle",
-                                                     "Pool",
-                                                     "Tropical",
-                                                     "Holiday",
-                                                     "Space",
-                                                     "SpringPond",
-                                                     "Beach",
-                                                     "SnowTown",
-                                                     "FlowerParty"};
 const std::array<const char*, 15> kAchievementConditionNames = {"CatCount",
                                                                 "InteriorCount",
                                                                 "MissionCompleteCount",
@@ -143,11 +122,10 @@ class Source {
     return std::nullopt;
   }
 
-  template <std::size_t N>
-  std::optional<int> Named(const YAML::Node& v, const std::array<const char*, N>& names,
-                           const char* what) const {
+  template <typename Names>
+  std::optional<int> Named(const YAML::Node& v, const Names& names, const char* what) const {
     if (v.IsScalar())
-      for (std::size_t i = 0; i < N; ++i)
+      for (std::size_t i = 0; i < names.size(); ++i)
         if (v.Scalar() == names[i]) return int(i);
     Fault(v, fmt::format("unknown {} '{}'", what, v.IsScalar() ? v.Scalar() : "?"));
     return std::nullopt;
@@ -317,17 +295,16 @@ zintra::SkinUnlockCondition SkinCondition(const Source& s, const YAML::Node& v) 
   return {};
 }
 
-template <std::size_t N>
-void ReadSkins(const Source& s, std::vector<SkinRow>& out, int maxPrice,
-               const std::array<const char*, N>* names) {
+// Board skins when `board`, tower skins otherwise.
+void ReadSkins(const Source& s, std::vector<SkinRow>& out, int maxPrice, bool board) {
   if (!s.Ok() || !IsList(s, s.Root())) return;
   for (const auto& row : s.Root()) {
     auto keyNode = s.Field(row, "key");
     if (!keyNode) continue;
     std::optional<int> key;
     zintra::TowerSkinKey tower;
-    if (names)
-      key = s.Named(*keyNode, *names, "board skin");
+    if (board)
+      key = s.Named(*keyNode, zintra::NonogramSkinKeyUtils::Names(), "board skin");
     else if (keyNode->IsScalar() && zintra::TowerSkinKeyUtils::TryParse(keyNode->Scalar(), tower))
       key = int(tower);
     else
@@ -439,8 +416,8 @@ void ReadDesignTables(const fs::path& content, DesignTables& t, const Report& r)
   ReadMissions(content, t, r);
   ReadMainMissions(content, t, r);
   ReadChores(content, t, r);
-  ReadSkins<23>(Source(content, "tables/tower_skins.yaml", r), t.towerSkins, 65535, nullptr);
-  ReadSkins(Source(content, "tables/board_skins.yaml", r), t.boardSkins, 255, &kBoardSkinNames);
+  ReadSkins(Source(content, "tables/tower_skins.yaml", r), t.towerSkins, 65535, false);
+  ReadSkins(Source(content, "tables/board_skins.yaml", r), t.boardSkins, 255, true);
   ReadAchievements(content, t, r);
   ReadGifts(content, t, r);
   {
