@@ -1,5 +1,6 @@
 // The figures of a drawing benchmark's steady frames, over its iterations: the median frame time and
-// the allocations a frame makes (the time includes waiting for the GPU when `frame` does).
+// the allocations a frame makes (the time includes waiting for the GPU when `frame` does). The
+// `warmup` frames before them are not counted: buffers and pools reach their size, glyphs are drawn.
 #pragma once
 #include <benchmark/benchmark.h>
 
@@ -12,7 +13,8 @@
 namespace bench {
 
 template <typename Frame>
-void TimeFrames(benchmark::State& state, Frame&& frame) {
+void TimeFrames(benchmark::State& state, Frame&& frame, int warmup = 0) {
+  for (int i = 0; i < warmup; ++i) frame();
   std::vector<double> times;
   times.reserve(100000);
   const std::uint64_t before = zintra::AllocationCount();

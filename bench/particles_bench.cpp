@@ -68,8 +68,7 @@ void BM_Particles(benchmark::State& state) {
     loop.Frame(1.0 / 60);
     renderer.Finish();
   };
-  for (int i = 0; i < 150; ++i) frame();  // past a lifetime: as many start as end
-  bench::TimeFrames(state, frame);
+  bench::TimeFrames(state, frame, /*warmup=*/150);  // past a lifetime: as many start as end
   std::size_t live = 0;
   for (auto* p : emitters) live += p->Particles().size();
   state.counters["particles"] = static_cast<double>(live);

@@ -74,8 +74,7 @@ void BM_DrawScreen(benchmark::State& state) {
     renderer.Present();
     renderer.Finish();
   };
-  for (int i = 0; i < 5; ++i) frame();  // buffers reach their size
-  bench::TimeFrames(state, frame);
+  bench::TimeFrames(state, frame, /*warmup=*/5);
   state.counters["draw_calls"] = renderer.Stats().drawCalls;
 }
 

@@ -70,17 +70,9 @@ void BM_DrawScene(benchmark::State& state) {
   auto canvas = Object::Create("Canvas");
   canvas->GetTransform().SetLocalScale(glm::vec3(1.0f / 60));  // canvas units to world units
   for (int i = 0; i < texts; ++i) {
-    auto object = Object::Create(fmt::format("Text{}", i), true);
-    auto& rect = static_cast<RectTransform&>(object->GetTransform());
-    rect.SetSize({500, 120});
-    rect.anchoredPosition = {static_cast<float>((i % 2) * 540 - 270),
-                             static_cast<float>((i / 2) % 48 * 40 - 940)};
-    rect.SetDirty();
-    auto& text = object->Add<Text>();
-    text.SetValue(bench::SampleLine(i));
+    auto& text = bench::AddSampleText(*canvas, i);
     // Above the sprites, as a template sets it.
     *static_cast<int*>(text.Type().FindField("order")->address(&text)) = 2;
-    object->SetParent(canvas.get());
   }
   scene.Attach(canvas);
 
@@ -96,8 +88,7 @@ void BM_DrawScene(benchmark::State& state) {
     loop.Frame(1.0 / 60);
     renderer.Finish();
   };
-  for (int i = 0; i < 5; ++i) frame();  // meshes built, glyphs rendered, buffers at their size
-  bench::TimeFrames(state, frame);
+  bench::TimeFrames(state, frame, /*warmup=*/5);
   state.counters["draw_calls"] = renderer.Stats().drawCalls;
 }
 

@@ -7,6 +7,9 @@
 
 #include <fmt/format.h>
 
+#include "engine/scene/object.h"
+#include "engine/scene/rect_transform.h"
+#include "engine/text/text.h"
 #include "engine/text/text_system.h"
 
 namespace bench {
@@ -34,6 +37,20 @@ inline std::string SampleLine(int i) {
       "The tower grew a new floor. Who will move in?",
   };
   return fmt::format("{} {}", kLines[i % 8], i);
+}
+
+// Sample line i as a live text under `canvas`, in a box of two columns of rows down the canvas.
+inline eng::Text& AddSampleText(eng::Object& canvas, int i) {
+  auto object = eng::Object::Create(fmt::format("Text{}", i), true);
+  auto& rect = static_cast<eng::RectTransform&>(object->GetTransform());
+  rect.SetSize({500, 120});
+  rect.anchoredPosition = {static_cast<float>((i % 2) * 540 - 270),
+                           static_cast<float>((i / 2) % 48 * 40 - 940)};
+  rect.SetDirty();
+  auto& text = object->Add<eng::Text>();
+  text.SetValue(SampleLine(i));
+  object->SetParent(&canvas);
+  return text;
 }
 
 }  // namespace bench

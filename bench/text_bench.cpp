@@ -60,21 +60,9 @@ struct TextScreen {
     Scene& scene = loop.CreateScene("Texts");
     auto canvas = Object::Create("Canvas");
     canvas->GetTransform().SetLocalScale(glm::vec3(1.0f / 60));  // canvas units to world units
-    for (int i = 0; i < n; ++i) {
-      auto object = Object::Create(fmt::format("Text{}", i), true);
-      auto& rect = static_cast<RectTransform&>(object->GetTransform());
-      rect.SetSize({500, 120});
-      rect.anchoredPosition = {static_cast<float>((i % 2) * 540 - 270),
-                               static_cast<float>((i / 2) % 48 * 40 - 940)};
-      rect.SetDirty();
-      auto& text = object->Add<Text>();
-      text.SetValue(Sample(i));
-      texts.push_back(&text);
-      object->SetParent(canvas.get());
-    }
+    for (int i = 0; i < n; ++i) texts.push_back(&bench::AddSampleText(*canvas, i));
     scene.Attach(canvas);
     world.clear = Color{0.75f, 0.9f, 0.96f, 1};
-    for (int i = 0; i < 5; ++i) Frame();  // glyphs rendered, buffers at their size
   }
   void Frame() {
     const Camera* cameras[] = {&world};
@@ -94,7 +82,7 @@ struct TextScreen {
 
 void BM_DrawTexts(benchmark::State& state) {
   TextScreen screen(static_cast<int>(state.range(0)));
-  bench::TimeFrames(state, [&] { screen.Frame(); });
+  bench::TimeFrames(state, [&] { screen.Frame(); }, /*warmup=*/5);
   state.counters["draw_calls"] = screen.renderer.Stats().drawCalls;
 }
 BENCHMARK(BM_DrawTexts)->Arg(20)->Arg(200)->Unit(benchmark::kMillisecond)->MinTime(1);
@@ -103,11 +91,14 @@ BENCHMARK(BM_DrawTexts)->Arg(20)->Arg(200)->Unit(benchmark::kMillisecond)->MinTi
 void BM_FadeTexts(benchmark::State& state) {
   TextScreen screen(static_cast<int>(state.range(0)));
   int step = 0;
-  bench::TimeFrames(state, [&] {
-    const float alpha = 0.5f + 0.5f * static_cast<float>(++step % 60) / 60;
-    for (Text* text : screen.texts) text->SetColor(Color{1, 1, 1, alpha});
-    screen.Frame();
-  });
+  bench::TimeFrames(
+      state,
+      [&] {
+        const float alpha = 0.5f + 0.5f * static_cast<float>(++step % 60) / 60;
+        for (Text* text : screen.texts) text->SetColor(Color{1, 1, 1, alpha});
+        screen.Frame();
+      },
+      /*warmup=*/5);
 }
 BENCHMARK(BM_FadeTexts)->Arg(20)->Arg(200)->Unit(benchmark::kMillisecond)->MinTime(1);
 

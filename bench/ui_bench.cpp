@@ -151,8 +151,7 @@ void BM_ShopScreen(benchmark::State& state) {
     loop.Frame(1.0 / 60);
     renderer.Finish();
   };
-  for (int i = 0; i < 10; ++i) frame();  // meshes built, glyphs rendered, buffers at their size
-  bench::TimeFrames(state, frame);
+  bench::TimeFrames(state, frame, /*warmup=*/10);
   // Taps on a cell, the whole road from the input to the click: what they allocate.
   scroll.SetNormalizedPosition({0, 1});
   scroll.inertia = false;
