@@ -2,11 +2,11 @@
 
 #include <cmath>
 #include <fstream>
-#include <sstream>
 
 #include <AL/al.h>
 
 #include "engine/audio/audio_core.h"
+#include "engine/audio/mixer_layout.h"
 #include "engine/core/log.h"
 
 namespace eng {
@@ -21,61 +21,28 @@ bool AudioMixer::IsLoopback() const {
 }
 
 bool AudioMixer::LoadLayout(std::string_view text, std::string_view fileName) {
-  std::istringstream lines{std::string(text)};
-  std::string line;
-  int number = 0;
   bool ok = true;
-  auto refuse = [&](std::string_view why) {
-    LogError("{}:{}: {}", fileName, number, why);
+  auto refuse = [&](int line, std::string_view why) {
+    LogError("{}:{}: {}", fileName, line, why);
     ok = false;
   };
-  while (std::getline(lines, line)) {
-    ++number;
-    if (auto hash = line.find('#'); hash != std::string::npos) line.resize(hash);
-    std::istringstream words(line);
-    std::string path, word;
-    if (!(words >> path)) continue;
-    std::string expose;
-    auto role = AudioGroupRole::Other;
-    float volume = 0;
-    bool good = true;
-    while (words >> word) {
-      if (word.rfind("expose=", 0) == 0 && word.size() > 7) {
-        expose = word.substr(7);
-      } else if (word == "role=music") {
-        role = AudioGroupRole::Music;
-      } else if (word.rfind("volume=", 0) == 0) {
-        try {
-          volume = std::stof(word.substr(7));
-        } catch (...) {
-          refuse(fmt::format("'{}' is not a volume in decibels", word.substr(7)));
-          good = false;
-        }
-      } else {
-        refuse(fmt::format("unknown setting '{}' (expose=NAME, role=music, volume=DB)", word));
-        good = false;
-      }
+  for (auto& g : ReadMixerLayout(text, refuse)) {
+    // The layout is whole in itself; a second one may still clash with the groups already here.
+    if (FindGroup(g.path)) {
+      refuse(g.line, fmt::format("group '{}' is listed twice", g.path));
+      continue;
     }
-    if (!good) continue;
+    if (!g.expose.empty() && _core->parameters.contains(g.expose)) {
+      refuse(g.line, fmt::format("parameter '{}' is exposed twice", g.expose));
+      continue;
+    }
     AudioGroup* parent = nullptr;
-    if (auto slash = path.rfind('/'); slash != std::string::npos) {
-      parent = FindGroup(std::string_view(path).substr(0, slash));
-      if (!parent) {
-        refuse(fmt::format("group '{}' comes before its parent", path));
-        continue;
-      }
-    }
-    if (FindGroup(path)) {
-      refuse(fmt::format("group '{}' is listed twice", path));
-      continue;
-    }
-    if (!expose.empty() && _core->parameters.contains(expose)) {
-      refuse(fmt::format("parameter '{}' is exposed twice", expose));
-      continue;
-    }
-    auto& group = _core->groups.emplace_back(std::make_unique<AudioGroup>(_core.get(), path, parent, role));
-    group->SetVolumeDb(volume);
-    if (!expose.empty()) _core->parameters.emplace(expose, group.get());
+    if (auto slash = g.path.rfind('/'); slash != std::string::npos)
+      parent = FindGroup(std::string_view(g.path).substr(0, slash));
+    auto& group =
+        _core->groups.emplace_back(std::make_unique<AudioGroup>(_core.get(), g.path, parent, g.role));
+    group->SetVolumeDb(g.volumeDb);
+    if (!g.expose.empty()) _core->parameters.emplace(g.expose, group.get());
   }
   return ok;
 }

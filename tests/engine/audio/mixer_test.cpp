@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "audio_rig.h"
+#include "engine/audio/mixer_layout.h"
 
 namespace eng::test {
 namespace {
@@ -200,6 +201,39 @@ TEST(AudioMixer, TheLayoutGivesGroupsInOrderAndRefusesWhatItCannotRead) {
   EXPECT_EQ(rig.errors[0].rfind("AudioMaster.mixer:2: unknown setting 'loud=yes'", 0), 0u) << rig.errors[0];
   EXPECT_EQ(rig.errors[1].rfind("AudioMaster.mixer:3:", 0), 0u) << rig.errors[1];
   EXPECT_EQ(rig.errors[2].rfind("AudioMaster.mixer:4:", 0), 0u) << rig.errors[2];
+}
+
+// The one reader of the layout, which the bake checks a file with: each broken line is refused on
+// its number and left out, with its children.
+TEST(MixerLayout, ReadsGroupsInOrderAndRefusesEachBrokenLineOnItsNumber) {
+  std::vector<std::pair<int, std::string>> refused;
+  auto groups = ReadMixerLayout(
+      "# the game's groups\n"
+      "Master volume=-2\n"
+      "Master/Music expose=BgmVolume role=music  # tunes\n"
+      "Master/Loud volume=loud\n"
+      "Master/Loud/Horn\n"
+      "Master/Music\n"
+      "Master/Voice expose=BgmVolume\n"
+      "Master/Effects expose=SfxVolume volume=-6.5 pan=left\n"
+      "Master/Effects expose=SfxVolume\n",
+      [&](int line, std::string why) { refused.emplace_back(line, std::move(why)); });
+  ASSERT_EQ(groups.size(), 3u);
+  EXPECT_EQ(groups[0].path, "Master");
+  EXPECT_FLOAT_EQ(groups[0].volumeDb, -2);
+  EXPECT_EQ(groups[1].expose, "BgmVolume");
+  EXPECT_EQ(groups[1].role, AudioGroupRole::Music);
+  EXPECT_EQ(groups[1].line, 3);
+  EXPECT_EQ(groups[2].path, "Master/Effects");
+  EXPECT_EQ(groups[2].line, 9);
+  const std::vector<std::pair<int, std::string>> expected = {
+      {4, "'loud' is not a volume in decibels"},
+      {5, "group 'Master/Loud/Horn' comes before its parent"},
+      {6, "group 'Master/Music' is listed twice"},
+      {7, "parameter 'BgmVolume' is exposed twice"},
+      {8, "unknown setting 'pan=left' (expose=NAME, role=music, volume=DB)"},
+  };
+  EXPECT_EQ(refused, expected);
 }
 
 TEST(AudioMixer, FocusAndDeviceChangesReachSubscribersUntilTheyLeave) {

@@ -8,7 +8,6 @@
 #include <map>
 #include <mutex>
 #include <set>
-#include <sstream>
 #include <thread>
 
 #include <fmt/format.h>
@@ -18,6 +17,7 @@
 #include "bake/audio/score_renderer.h"
 #include "bake/audio/vorbis_encoder.h"
 #include "bake/stage.h"
+#include "engine/audio/mixer_layout.h"
 
 namespace bake::audio {
 namespace {
@@ -170,33 +170,9 @@ Result Bake(const Job& job, const fs::path& soundFont) {
   return result;
 }
 
-// The mixer's layout is read by the engine at start; here it is only checked, line by line.
+// The mixer's layout is read by the engine at start; here it is only checked, by the same reader.
 void CheckLayout(Context& context, const fs::path& file, const std::string& text) {
-  std::set<std::string> groups, parameters;
-  std::istringstream lines(text);
-  std::string line;
-  int number = 0;
-  while (std::getline(lines, line)) {
-    ++number;
-    if (auto hash = line.find('#'); hash != std::string::npos) line.resize(hash);
-    std::istringstream words(line);
-    std::string path, word;
-    if (!(words >> path)) continue;
-    auto slash = path.rfind('/');
-    if (slash != std::string::npos && !groups.contains(path.substr(0, slash)))
-      context.Refuse(file, number, fmt::format("group '{}' comes before its parent", path));
-    if (!groups.insert(path).second)
-      context.Refuse(file, number, fmt::format("group '{}' is listed twice", path));
-    while (words >> word) {
-      if (word.rfind("expose=", 0) == 0 && word.size() > 7) {
-        if (!parameters.insert(word.substr(7)).second)
-          context.Refuse(file, number, fmt::format("parameter '{}' is exposed twice", word.substr(7)));
-      } else if (word != "role=music" && word.rfind("volume=", 0) != 0) {
-        context.Refuse(file, number,
-                       fmt::format("unknown setting '{}' (expose=NAME, role=music, volume=DB)", word));
-      }
-    }
-  }
+  eng::ReadMixerLayout(text, [&](int line, const std::string& why) { context.Refuse(file, line, why); });
 }
 
 class AudioStage final : public Stage {
