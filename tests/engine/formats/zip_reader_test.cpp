@@ -1,36 +1,16 @@
 #include "engine/formats/zip_reader.h"
 
 #include <gtest/gtest.h>
-#include <zip.h>
 #include <filesystem>
 
 #include "engine/formats/format_error.h"
+#include "make_zip.h"
 #include "temp_dir.h"
 
 namespace eng {
 namespace {
 
-// Builds an archive in memory with the given (name, content) entries.
-std::string MakeZip(const std::vector<std::pair<std::string, std::string>>& entries) {
-  zip_error_t error;
-  zip_error_init(&error);
-  zip_source_t* buffer = zip_source_buffer_create(nullptr, 0, 0, &error);
-  zip_source_keep(buffer);
-  zip_t* archive = zip_open_from_source(buffer, ZIP_TRUNCATE, &error);
-  for (auto& [name, content] : entries) {
-    zip_source_t* data = zip_source_buffer(archive, content.data(), content.size(), 0);
-    zip_file_add(archive, name.c_str(), data, ZIP_FL_ENC_UTF_8);
-  }
-  zip_close(archive);
-  zip_source_open(buffer);
-  zip_source_seek(buffer, 0, SEEK_END);
-  std::string bytes(static_cast<std::size_t>(zip_source_tell(buffer)), '\0');
-  zip_source_seek(buffer, 0, SEEK_SET);
-  zip_source_read(buffer, bytes.data(), bytes.size());
-  zip_source_close(buffer);
-  zip_source_free(buffer);
-  return bytes;
-}
+using testing::MakeZip;
 
 TEST(ZipReader, ReadsEntriesAndExtractsThem) {
   auto zip =
