@@ -200,20 +200,26 @@ void ReadColorSchemes(const fs::path& content, DesignTables& t, const Report& r)
   }
 }
 
-void ReadBoxes(const fs::path& content, DesignTables& t, const Report& r) {
+// A folder of one file a cat: each file, in name order, that reads and names its cat.
+template <typename Fn>
+void ForEachCatFile(const fs::path& content, const char* folder, const Report& r, Fn&& fn) {
   std::vector<fs::path> files;
-  for (const auto& e : fs::directory_iterator(content / "tables/interiors"))
+  for (const auto& e : fs::directory_iterator(content / folder))
     if (e.path().extension() == ".yaml") files.push_back(fs::relative(e.path(), content));
   std::sort(files.begin(), files.end());
   for (const auto& rel : files) {
     Source s(content, rel, r);
     if (!s.Ok()) continue;
     auto catNode = s.Field(s.Root(), "cat");
-    auto cat = catNode ? s.Cat(*catNode) : std::nullopt;
-    if (!cat) continue;
-    Box box{s.At(s.Root()), *cat, {}};
+    if (auto cat = catNode ? s.Cat(*catNode) : std::nullopt) fn(s, *cat);
+  }
+}
+
+void ReadBoxes(const fs::path& content, DesignTables& t, const Report& r) {
+  ForEachCatFile(content, "tables/interiors", r, [&](const Source& s, CatType cat) {
+    Box box{s.At(s.Root()), cat, {}};
     auto list = s.Field(s.Root(), "interiors");
-    if (!list || !IsList(s, *list)) continue;
+    if (!list || !IsList(s, *list)) return;
     for (const auto& row : *list) {
       InteriorRow in{s.At(row),
                      s.Text(row, "id"),
@@ -232,8 +238,8 @@ void ReadBoxes(const fs::path& content, DesignTables& t, const Report& r) {
         s.Fault(row, fmt::format("place of '{}' must begin with stands, hangs or lies", in.id));
       box.interiors.push_back(std::move(in));
     }
-    if (!t.boxes.emplace(int(*cat), std::move(box)).second) s.Fault(s.Root(), "a second box for this cat");
-  }
+    if (!t.boxes.emplace(int(cat), std::move(box)).second) s.Fault(s.Root(), "a second box for this cat");
+  });
 }
 
 void ReadMissions(const fs::path& content, DesignTables& t, const Report& r) {
@@ -375,16 +381,7 @@ void ReadByCat(const Source& s, std::map<int, Row>& out, F&& read) {
 
 void ReadCatBook(const fs::path& content, DesignTables& t, const Report& r) {
   if (!fs::is_directory(content / "cats")) return;
-  std::vector<fs::path> files;
-  for (const auto& e : fs::directory_iterator(content / "cats"))
-    if (e.path().extension() == ".yaml") files.push_back(fs::relative(e.path(), content));
-  std::sort(files.begin(), files.end());
-  for (const auto& rel : files) {
-    Source s(content, rel, r);
-    if (!s.Ok()) continue;
-    auto catNode = s.Field(s.Root(), "cat");
-    auto cat = catNode ? s.Cat(*catNode) : std::nullopt;
-    if (!cat) continue;
+  ForEachCatFile(content, "cats", r, [&](const Source& s, CatType cat) {
     CatBookEntry e{s.At(s.Root()), {}, {}, 0};
     if (auto name = s.Field(s.Root(), "name")) {
       e.nameEn = s.Text(*name, "en");
@@ -402,9 +399,9 @@ void ReadCatBook(const fs::path& content, DesignTables& t, const Report& r) {
             s.Fault(m[key], fmt::format("'{}' is too long for two rows of a dialog", key));
       }
     }
-    if (!t.catBook.emplace(int(*cat), std::move(e)).second)
+    if (!t.catBook.emplace(int(cat), std::move(e)).second)
       s.Fault(s.Root(), "a second cat book entry for this cat");
-  }
+  });
 }
 
 }  // namespace
