@@ -41,7 +41,12 @@ class Game {
     std::filesystem::remove_all(_home);
     options.home = _home;
     if (const char* data = std::getenv("ZINTRA_DATA"); data && options.data.empty()) options.data = data;
-    _driver = std::make_unique<drive::Driver>(std::move(options));
+    try {
+      _driver = std::make_unique<drive::Driver>(std::move(options));
+    } catch (...) {
+      std::filesystem::remove_all(_home);  // a game that never started has no destructor to run
+      throw;
+    }
     KeepGraphicsDriverLoaded();
   }
   ~Game() {
