@@ -11,6 +11,7 @@
 #include "engine/scene/scene.h"
 #include "frame_figures.h"
 #include "shared_renderer.h"
+#include "sky_stage.h"
 
 namespace {
 
@@ -24,11 +25,8 @@ void Set(ParticleSystem& p, const char* field, T value) {
 void BM_Particles(benchmark::State& state) {
   const bool running = state.range(0) != 0;
   Renderer& renderer = bench::SharedRenderer();
-  Loop loop;
-  DrawPass pass(renderer, loop);
-  Camera world;
-  world.clear = Color{0.75f, 0.9f, 0.96f, 1};
-  pass.AddCamera(&world);
+  bench::SkyStage stage;
+  Loop& loop = stage.loop;
   Scene& scene = loop.CreateScene("Effects");
 
   // One sheet of four tiles on an atlas page, as the confetti has.

@@ -18,6 +18,7 @@
 #include "frame_figures.h"
 #include "shared_renderer.h"
 #include "shared_text.h"
+#include "sky_stage.h"
 
 namespace {
 
@@ -44,11 +45,8 @@ void BM_DrawScene(benchmark::State& state) {
   const int sprites = static_cast<int>(state.range(0)), texts = static_cast<int>(state.range(1));
   Renderer& renderer = bench::SharedRenderer();
   TextSystem& textSystem = bench::SharedTextSystem();
-  Loop loop;
-  DrawPass pass(renderer, loop);
-  Camera world;
-  world.clear = Color{0.75f, 0.9f, 0.96f, 1};
-  pass.AddCamera(&world);
+  bench::SkyStage stage;
+  Loop& loop = stage.loop;
   Scope attached = textSystem.Attach(loop, &renderer);
   Scene& scene = loop.CreateScene("Busy");
 

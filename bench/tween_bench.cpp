@@ -49,7 +49,7 @@ void BM_TweenBursts(benchmark::State& state) {
   std::vector<Transform*> boxes;
   for (int i = 0; i < n; ++i) boxes.push_back(&scene.CreateObject("Box").GetTransform());
   for (auto _ : state) {
-    for (auto* b : boxes) Tweens::Scale(*b, 1.1f, 0.05f).SetEase(Ease::OutBack);
+    for (auto* b : boxes) Tweens::Scale(*b, 1.1f, 0.05f).SetEase(EaseType::OutBack);
     for (int f = 0; f < 4; ++f) loop.Frame(1.0 / 60);
   }
   state.counters["tweens"] = n;

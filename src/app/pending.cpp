@@ -90,7 +90,7 @@ class PendingPopupContainer final : public eng::Component, public IExitHandler {
     eng::Tweens::Fade(*group, 0, 0.15f);
     if (popup) {
       eng::Tweens::Kill(popup->GetTransform());
-      eng::Tweens::Scale(popup->GetTransform(), 0.9f, 0.15f).SetEase(eng::Ease::InQuad);
+      eng::Tweens::Scale(popup->GetTransform(), 0.9f, 0.15f).SetEase(eng::EaseType::InQuad);
     }
     eng::Ref<eng::Object> container(GetObject());
     eng::Tweens::Interval(0.15f).SetTarget(GetObject()).OnComplete([container] {
@@ -133,7 +133,7 @@ class PendingPopupStack final : public PopupStack {
       return true;
     });
     eng::Tweens::Fade(dim, 0, 0.2f).From();
-    eng::Tweens::Scale(popup.GetTransform(), 0.85f, 0.3f).From().SetEase(eng::Ease::OutBack);
+    eng::Tweens::Scale(popup.GetTransform(), 0.85f, 0.3f).From().SetEase(eng::EaseType::OutBack);
     return popup;
   }
 
@@ -175,7 +175,7 @@ class PendingRigPlayer final : public CatClipPlayer {
     } else if (sequence == "Sit_Bug" && tail) {
       length = 1.6f;
       eng::Tweens::RotateZ(tail->GetTransform(), 7, 0.2f)
-          .SetEase(eng::Ease::InOutSine)
+          .SetEase(eng::EaseType::InOutSine)
           .SetLoops(6, eng::LoopType::Yoyo)
           .SetDelay(0.2f);
     }
@@ -185,7 +185,9 @@ class PendingRigPlayer final : public CatClipPlayer {
  private:
   static void Breathe(eng::Object& rig, float depth, float half) {
     auto& t = rig.GetTransform();
-    eng::Tweens::Scale(t, {1, depth, 1}, half).SetEase(eng::Ease::InOutSine).SetLoops(2, eng::LoopType::Yoyo);
+    eng::Tweens::Scale(t, {1, depth, 1}, half)
+        .SetEase(eng::EaseType::InOutSine)
+        .SetLoops(2, eng::LoopType::Yoyo);
   }
   static void Blink(eng::Object& eyes, float at, float hold) {
     auto& t = eyes.GetTransform();

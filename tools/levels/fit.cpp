@@ -23,6 +23,35 @@ struct Option {
   double runs = 0, fill = 0, component = 0, score = 0;
 };
 
+constexpr Cell kFourSteps[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
+constexpr Cell kEightSteps[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {1, 1}, {1, -1}, {-1, 1}, {-1, -1}};
+
+// The region of cells like `start` (filled or empty, as `start` is) reachable through `steps`: marks
+// them in `seen`, returns how many there are and whether one lies on the picture's border.
+template <std::size_t N>
+std::pair<int, bool> Flood(const Picture& p, int start, std::vector<int>& seen, const Cell (&steps)[N]) {
+  const int n = p.size;
+  const bool want = p.Filled(start);
+  int count = 0;
+  bool border = false;
+  std::vector<int> stack{start};
+  seen[start] = 1;
+  while (!stack.empty()) {
+    int c = stack.back();
+    stack.pop_back();
+    ++count;
+    int x = c % n, y = c / n;
+    if (x == 0 || y == 0 || x == n - 1 || y == n - 1) border = true;
+    for (auto [dx, dy] : steps) {
+      int xx = x + dx, yy = y + dy;
+      if (xx < 0 || yy < 0 || xx >= n || yy >= n) continue;
+      int j = yy * n + xx;
+      if (!seen[j] && p.Filled(j) == want) seen[j] = 1, stack.push_back(j);
+    }
+  }
+  return {count, border};
+}
+
 double LargestComponent(const Picture& p) {
   const int n = p.size;
   std::vector<int> seen(static_cast<std::size_t>(n * n), 0);
@@ -30,24 +59,7 @@ double LargestComponent(const Picture& p) {
   for (int i = 0; i < n * n; ++i) {
     if (!p.Filled(i)) continue;
     ++total;
-    if (seen[i]) continue;
-    int count = 0;
-    std::vector<int> stack{i};
-    seen[i] = 1;
-    while (!stack.empty()) {
-      int c = stack.back();
-      stack.pop_back();
-      ++count;
-      int x = c % n, y = c / n;
-      for (int dy = -1; dy <= 1; ++dy)
-        for (int dx = -1; dx <= 1; ++dx) {
-          int xx = x + dx, yy = y + dy;
-          if (xx < 0 || yy < 0 || xx >= n || yy >= n) continue;
-          int j = yy * n + xx;
-          if (p.Filled(j) && !seen[j]) seen[j] = 1, stack.push_back(j);
-        }
-    }
-    best = std::max(best, count);
+    if (!seen[i]) best = std::max(best, Flood(p, i, seen, kEightSteps).first);
   }
   return total ? static_cast<double>(best) / total : 0;
 }
@@ -60,23 +72,8 @@ double Noise(const Picture& p) {
   std::vector<int> seen(static_cast<std::size_t>(n * n), 0);
   for (int i = 0; i < n * n; ++i) {
     if (seen[i]) continue;
-    bool want = p.Filled(i), border = false;
-    int count = 0;
-    std::vector<int> stack{i};
-    seen[i] = 1;
-    while (!stack.empty()) {
-      int c = stack.back();
-      stack.pop_back();
-      ++count;
-      int x = c % n, y = c / n;
-      if (x == 0 || y == 0 || x == n - 1 || y == n - 1) border = true;
-      for (auto [dx, dy] : {Cell{1, 0}, Cell{-1, 0}, Cell{0, 1}, Cell{0, -1}}) {
-        int xx = x + dx, yy = y + dy;
-        if (xx < 0 || yy < 0 || xx >= n || yy >= n) continue;
-        int j = yy * n + xx;
-        if (!seen[j] && p.Filled(j) == want) seen[j] = 1, stack.push_back(j);
-      }
-    }
+    bool want = p.Filled(i);
+    auto [count, border] = Flood(p, i, seen, kFourSteps);
     if (want && count <= 2) noise += 1.5;
     if (!want && !border && count == 1) noise += 0.8;
   }

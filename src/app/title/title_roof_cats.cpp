@@ -37,9 +37,12 @@ void TitleUtils::ShowCatsOnRoof(CatMask cats, eng::Templates& templates, eng::Ob
     t.SetLocalScale({sx * 1.2f, 0.4f, 1});
     anchor.SetActive(false);
     eng::Ref<eng::Object> shown(anchor);
-    eng::Tweens::Scale(t, {sx, 1, 1}, 0.4f).SetEase(eng::Ease::OutBack).SetDelay(plan.delay).OnStart([shown] {
-      if (shown) shown->SetActive(true);
-    });
+    eng::Tweens::Scale(t, {sx, 1, 1}, 0.4f)
+        .SetEase(eng::EaseType::OutBack)
+        .SetDelay(plan.delay)
+        .OnStart([shown] {
+          if (shown) shown->SetActive(true);
+        });
   }
 }
 
@@ -50,11 +53,11 @@ void TitleUtils::HideCatsOnRoof(std::vector<RoofCat>& cats) {
     if (!cat.figure) continue;
     auto& t = cat.figure->GetTransform();
     eng::Tweens::Kill(t);
-    eng::Tweens::MoveLocalY(t, -0.6f, 0.2f).SetEase(eng::Ease::InBack).SetDelay(delay);
+    eng::Tweens::MoveLocalY(t, -0.6f, 0.2f).SetEase(eng::EaseType::InBack).SetDelay(delay);
     eng::Ref<eng::Object> figure = cat.figure;
     auto looper = cat.looper;
     eng::Tweens::Scale(t, {1, 0.4f, 1}, 0.2f)
-        .SetEase(eng::Ease::InBack)
+        .SetEase(eng::EaseType::InBack)
         .SetDelay(delay)
         .OnComplete([figure, looper] {
           if (looper) looper->DisposeWithoutStop();

@@ -67,7 +67,7 @@ void TitleUI::PlayExit() {
   eng::Tweens::Fade(*_titleShadow, 0, 0.8f);
 
   eng::Tweens::Fade(*_syncProgressButton, 0, 0.3f);
-  eng::Tweens::Scale(_syncProgressButton->GetTransform(), 0.8f, 0.3f).SetEase(eng::Ease::InBack);
+  eng::Tweens::Scale(_syncProgressButton->GetTransform(), 0.8f, 0.3f).SetEase(eng::EaseType::InBack);
 
   if (_uiCN) {
     auto& group = _uiCN->Group();

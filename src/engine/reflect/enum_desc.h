@@ -1,5 +1,6 @@
 // Names of an enumeration's values, so that authored data names enumerators and the bake can refuse
-// an unknown one. Register once in a .cpp: `static const eng::RegisterEnum<Ease> e({{"Linear", Ease::Linear},
+// an unknown one. Register once in a .cpp: `static const eng::RegisterEnum<EaseType> e({{"Linear",
+// EaseType::Linear},
 // ...});`
 #pragma once
 #include <cstdint>

@@ -56,6 +56,7 @@ const RegisterEnum<EaseType> names({
     {"InBack", EaseType::InBack},         {"OutBack", EaseType::OutBack},
     {"InOutBack", EaseType::InOutBack},   {"InElastic", EaseType::InElastic},
     {"OutElastic", EaseType::OutElastic}, {"InOutElastic", EaseType::InOutElastic},
+    {"Custom", EaseType::Custom},
 });
 }  // namespace
 

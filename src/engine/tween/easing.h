@@ -41,6 +41,8 @@ enum class EaseType : std::int32_t {
   InElastic,
   OutElastic,
   InOutElastic,
+  // Not a stored curve: a tween's own, given as a curve (see EaseShape).
+  Custom,
 };
 
 namespace easing {

@@ -50,17 +50,17 @@ const void* Tween::Target() const {
   return c ? c->target : nullptr;
 }
 
-Tween& Tween::SetEase(Ease ease) {
+Tween& Tween::SetEase(EaseType ease) {
   if (auto* c = Core()) c->ease.ease = ease;
   return *this;
 }
-Tween& Tween::SetEase(Ease ease, float overshootOrAmplitude, float period) {
+Tween& Tween::SetEase(EaseType ease, float overshootOrAmplitude, float period) {
   if (auto* c = Core()) c->ease = {ease, overshootOrAmplitude, period, nullptr};
   return *this;
 }
 Tween& Tween::SetEase(Curve curve) {
   if (auto* c = Core())
-    c->ease = {Ease::Custom, kDefaultOvershoot, 0, std::make_shared<Curve>(std::move(curve))};
+    c->ease = {EaseType::Custom, kDefaultOvershoot, 0, std::make_shared<Curve>(std::move(curve))};
   return *this;
 }
 Tween& Tween::SetDelay(float seconds) {

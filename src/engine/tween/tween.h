@@ -4,7 +4,7 @@
 //
 // A tween runs on inactive objects, lands exactly on its end value, and dies quietly (no callback)
 // when its target is destroyed; an awaiter of its completion then ends cancelled. Tweens are made
-// by the factories in tweens.h; settings are chained: Tweens::Fade(g, 0, 0.2f).SetEase(Ease::InQuad).
+// by the factories in tweens.h; settings are chained: Tweens::Fade(g, 0, 0.2f).SetEase(EaseType::InQuad).
 #pragma once
 #include <cstdint>
 #include <functional>
@@ -34,8 +34,8 @@ class Tween {
   float Elapsed(bool includeLoops = true) const;
   int CompletedLoops() const;
 
-  Tween& SetEase(Ease ease);
-  Tween& SetEase(Ease ease, float overshootOrAmplitude, float period = 0);
+  Tween& SetEase(EaseType ease);
+  Tween& SetEase(EaseType ease, float overshootOrAmplitude, float period = 0);
   Tween& SetEase(Curve curve);
   Tween& SetDelay(float seconds);
   // -1 loops for ever.

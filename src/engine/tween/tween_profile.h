@@ -30,7 +30,7 @@ enum class TweenAnimType : std::uint8_t {
 struct TweenProfile {
   TweenAnimType animType = TweenAnimType::LocalRotateZ;
   float duration = 0;
-  Ease ease = Ease::OutQuad;
+  EaseType ease = EaseType::OutQuad;
   float easeFactor = kDefaultOvershoot;  // the back overshoot or the elastic amplitude
   std::int8_t loops = 1;
   LoopType loopType = LoopType::Yoyo;

@@ -88,7 +88,7 @@ Tween TweenSystem::New(TweenKind kind) {
   }
   core->alive = true;
   core->kind = kind;
-  if (kind == TweenKind::Sequence) core->ease.ease = Ease::Linear;
+  if (kind == TweenKind::Sequence) core->ease.ease = EaseType::Linear;
   _running.push_back(core);
   return HandleOf(*core);
 }

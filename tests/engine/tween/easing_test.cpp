@@ -69,7 +69,7 @@ TEST(Easing, DerivativesMatchTheSlopeOfTheirCurves) {
   }
 }
 
-EaseShape Shape(Ease ease, float overshoot = kDefaultOvershoot) {
+EaseShape Shape(EaseType ease, float overshoot = kDefaultOvershoot) {
   EaseShape shape;
   shape.ease = ease;
   shape.overshoot = overshoot;
@@ -77,15 +77,15 @@ EaseShape Shape(Ease ease, float overshoot = kDefaultOvershoot) {
 }
 
 TEST(Ease, TweenEasesLandOnTheEndsAndOvershootWhereAsked) {
-  for (int i = 0; i <= static_cast<int>(Ease::InOutBounce); ++i) {
-    EaseShape s = Shape(static_cast<Ease>(i));
+  for (int i = 0; i <= static_cast<int>(EaseType::InOutElastic); ++i) {
+    EaseShape s = Shape(static_cast<EaseType>(i));
     EXPECT_EQ(s.Evaluate(0), 0) << i;
     EXPECT_EQ(s.Evaluate(1), 1) << i;
   }
-  EXPECT_GT(Shape(Ease::OutBack).Evaluate(0.7f), 1);
-  EXPECT_GT(Shape(Ease::OutBack, 3).Evaluate(0.7f), Shape(Ease::OutBack).Evaluate(0.7f));
-  EXPECT_NEAR(Shape(Ease::OutQuad).Evaluate(0.5f), 0.75f, 1e-6f);
-  EaseShape custom = Shape(Ease::Custom);
+  EXPECT_GT(Shape(EaseType::OutBack).Evaluate(0.7f), 1);
+  EXPECT_GT(Shape(EaseType::OutBack, 3).Evaluate(0.7f), Shape(EaseType::OutBack).Evaluate(0.7f));
+  EXPECT_NEAR(Shape(EaseType::OutQuad).Evaluate(0.5f), 0.75f, 1e-6f);
+  EaseShape custom = Shape(EaseType::Custom);
   custom.curve = std::make_shared<Curve>(Curve::Through({{0, 0}, {0.5f, 1}, {1, 0}}, true));
   EXPECT_NEAR(custom.Evaluate(0.25f), 0.5f, 1e-6f);
   EXPECT_EQ(custom.Evaluate(1), 0) << "a custom curve may end where it likes";

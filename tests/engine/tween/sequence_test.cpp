@@ -33,8 +33,8 @@ TEST_F(TweenFixture, SequencePlacesItsPartsInTime) {
 
 TEST_F(TweenFixture, SequencePartsChainFromWhereThePreviousEnded) {
   Tweens::Sequence()
-      .Append(Tweens::Scale(transform, 2, 0.5f).SetEase(Ease::Linear))
-      .Append(Tweens::Scale(transform, 0.5f, 0.5f).SetEase(Ease::Linear));
+      .Append(Tweens::Scale(transform, 2, 0.5f).SetEase(EaseType::Linear))
+      .Append(Tweens::Scale(transform, 0.5f, 0.5f).SetEase(EaseType::Linear));
   Run(0.75);
   EXPECT_NEAR(transform.LocalScale().x, 1.25f, 1e-3f) << "the second part starts from 2";
   Run(0.5);

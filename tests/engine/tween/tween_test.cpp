@@ -15,7 +15,7 @@ using ::testing::ElementsAre;
 TEST_F(TweenFixture, MovesAndLandsExactlyOnItsEndValueEvenWhenInactive) {
   object.SetActive(false);
   transform.SetLocalPosition({0.1f, 0, 5});
-  Tween t = Tweens::MoveLocal(transform, {0.7f, 2.3f, 5}, 0.5f).SetEase(Ease::Linear);
+  Tween t = Tweens::MoveLocal(transform, {0.7f, 2.3f, 5}, 0.5f).SetEase(EaseType::Linear);
   Run(0.25);
   EXPECT_NEAR(transform.LocalPosition().x, 0.4f, 1e-5f);
   Run(0.5);
@@ -32,7 +32,7 @@ TEST_F(TweenFixture, LoopsRestartYoyoAndIncrement) {
        {Case{LoopType::Restart, 5, 10}, Case{LoopType::Yoyo, 5, 0}, Case{LoopType::Incremental, 15, 20}}) {
     transform.SetLocalScale(glm::vec3(1));
     transform.SetLocalPosition({0, 0, 0});
-    Tweens::MoveLocalX(transform, 10, 1).SetEase(Ease::Linear).SetLoops(2, c.type);
+    Tweens::MoveLocalX(transform, 10, 1).SetEase(EaseType::Linear).SetLoops(2, c.type);
     Run(1.5);
     EXPECT_NEAR(transform.LocalPosition().x, c.atOneAndAHalf, 1e-3f) << static_cast<int>(c.type);
     Run(1);
@@ -113,8 +113,8 @@ TEST_F(TweenFixture, AStaleHandleNeverTouchesTheTweenThatReusedItsSlot) {
 
 TEST_F(TweenFixture, ScaledTimeStopsWithTheTimeScaleAndUnscaledGoesOn) {
   auto& other = scene.CreateObject("Other").GetTransform();
-  Tweens::MoveLocalX(transform, 1, 1).SetEase(Ease::Linear);
-  Tweens::MoveLocalX(other, 1, 1).SetEase(Ease::Linear).SetUpdate(TimeBase::Unscaled);
+  Tweens::MoveLocalX(transform, 1, 1).SetEase(EaseType::Linear);
+  Tweens::MoveLocalX(other, 1, 1).SetEase(EaseType::Linear).SetUpdate(TimeBase::Unscaled);
   loop.SetTimeScale(0);
   Run(0.5);
   EXPECT_EQ(transform.LocalPosition().x, 0);
@@ -182,7 +182,7 @@ TEST_F(TweenFixture, ACallbackThatThrowsIsLoggedAndTheRestGoOn) {
 }
 
 TEST_F(TweenFixture, RestartRewindAndAutoKillOff) {
-  Tween t = Tweens::MoveLocalX(transform, 1, 0.5f).SetEase(Ease::Linear).SetAutoKill(false);
+  Tween t = Tweens::MoveLocalX(transform, 1, 0.5f).SetEase(EaseType::Linear).SetAutoKill(false);
   Run(0.5);
   EXPECT_TRUE(t.IsComplete());
   t.Rewind();
