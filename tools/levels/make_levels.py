@@ -430,6 +430,8 @@ def main():
     ap.add_argument("--keys", default=os.path.join(ROOT, "tools/levels/themes.json"), help="theme keys and orders")
     ap.add_argument("--recolour", action="store_true", help="only give silhouettes their colours again")
     ap.add_argument("--min-runs", default="", help="SIZE=RUNS,... the fewest runs a lane a level may have")
+    ap.add_argument("--replace", action="store_true",
+                    help="propose themes whose files exist again, discarding the choices made in them")
     args = ap.parse_args()
     meta = load_json(args.keys)
     names_by_key = {int(k): v for k, v in meta["names"].items()}
@@ -463,6 +465,11 @@ def main():
             size, runs = pair.split("=")
             floor[int(size)] = float(runs)
         path = theme_file(difficulty, key, member)
+        # A theme file is the record of the pictures chosen for it, often by hand after a proposal;
+        # proposing it again would silently throw those choices away.
+        if os.path.exists(path) and not args.replace:
+            print(f"theme {key} {member}: kept {os.path.relpath(path, ROOT)} (--replace proposes it again)")
+            continue
         free_icons = set().union(*[v for k, v in icons_by_theme.items() if k != key])
         free_keys = set().union(*[v for k, v in keys_by_theme.items() if k != key])
         errors = []
