@@ -29,7 +29,8 @@ std::vector<std::string> Block(int n, int w, int h) {
 
 struct Level {
   std::vector<std::string> pixels;
-  std::string extra;  // more fields, one "key: value" a line
+  std::string extra;      // more fields, one "key: value" a line
+  std::string name = {};  // the English name, "LevelN" when empty
 };
 
 // Twelve distinct fair 5 x 5 levels.
@@ -67,7 +68,9 @@ Baked Bake(const std::string& name, const std::vector<Level>& levels, const std:
   put("levels:");
   for (std::size_t i = 0; i < levels.size(); ++i) {
     baked.levelLines.push_back(line);
-    put("  - name: {en: Level" + std::to_string(i + 1) + ", zh-Hans: 关卡}");
+    auto n = std::to_string(i + 1);
+    put("  - name: {en: " + (levels[i].name.empty() ? "Level" + n : levels[i].name) + ", zh-Hans: 关卡" + n +
+        "}");
     put("    size: " + std::to_string(levels[i].pixels.size()));
     put("    colours: {a: \"#6CC5A1\"}");
     put("    pixels:");
@@ -126,6 +129,7 @@ TEST(LevelsStage, EachBrokenRuleIsRefusedAtItsLine) {
          for (auto& row : l[7].pixels) std::reverse(row.begin(), row.end());
        },
        7, "same solution"},
+      {"a repeated name", [](auto& l) { l[6].name = "level3"; }, 6, "names the level at line"},
       {"a misspelt field", [](auto& l) { l[3].extra = "treshold: 0.4"; }, 3, "'treshold' is no field"},
       {"an easier variant crossing a filled cell",
        [&](auto& l) { l[3] = {diagonal.pixels, "cross: [[0, 3]]\n    easy: {cross: [[0, 4]]}"}; }, 3,

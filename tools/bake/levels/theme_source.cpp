@@ -1,6 +1,7 @@
 #include "bake/levels/theme_source.h"
 
 #include <algorithm>
+#include <cctype>
 #include <string_view>
 
 #include <fmt/format.h>
@@ -57,6 +58,24 @@ void KnownKeys(const YAML::Node& map, std::initializer_list<std::string_view> kn
     if (std::find(known.begin(), known.end(), k) == known.end())
       faults.push_back({Line(kv.first), fmt::format("'{}' is no field here", k)});
   }
+}
+
+std::string Lower(std::string s) {
+  for (auto& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return s;
+}
+
+// A level's name is what the win shows: two levels of one theme under one name read as one picture.
+void DistinctNames(const std::vector<LevelSource>& levels, std::vector<SourceFault>& faults) {
+  for (std::size_t i = 0; i < levels.size(); ++i)
+    for (std::size_t j = 0; j < i; ++j) {
+      bool en = Lower(levels[i].nameEn) == Lower(levels[j].nameEn), zh = levels[i].nameZh == levels[j].nameZh;
+      if (!en && !zh) continue;
+      faults.push_back(
+          {levels[i].line, fmt::format("'{}' names the level at line {} too",
+                                       en ? levels[i].nameEn : levels[i].nameZh, levels[j].line)});
+      break;
+    }
 }
 
 }  // namespace
@@ -134,6 +153,7 @@ ThemeSource ReadTheme(const std::filesystem::path& file, std::vector<SourceFault
       }
       theme.levels.push_back(std::move(level));
     }
+    DistinctNames(theme.levels, faults);
   } catch (const YAML::Exception& e) {
     faults.push_back({e.mark.line + 1, e.msg});
   }
