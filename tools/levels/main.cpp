@@ -49,18 +49,24 @@ int main(int argc, char** argv) {
     return 0;
   }
   std::vector<std::filesystem::path> files(themes.begin(), themes.end());
+  // A theme the tool could not read whole still prints or draws what it could, and fails.
+  std::vector<std::string> faults;
+  auto failed = [&] {
+    for (const auto& f : faults) std::cerr << f << "\n";
+    return faults.empty() ? 0 : 1;
+  };
   if (*keys) {
-    auto all = levels_tool::SolutionKeys(files, packs);
+    auto all = levels_tool::SolutionKeys(files, packs, faults);
     for (std::size_t i = 0; i < files.size(); ++i)
       std::cout << nlohmann::json{{"file", files[i].string()}, {"keys", all[i]}}.dump() << "\n";
-    return 0;
+    return failed();
   }
   std::string error;
-  int n = levels_tool::DrawSheet(files, packs, out, error);
+  int n = levels_tool::DrawSheet(files, packs, out, faults, error);
   if (!error.empty()) {
     std::cerr << error << "\n";
     return 1;
   }
   std::cout << n << " levels drawn to " << out << "\n";
-  return 0;
+  return failed();
 }

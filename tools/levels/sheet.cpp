@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include <fmt/format.h>
 #include <png.h>
 
 #include "bake/levels/icon_packs.h"
@@ -52,25 +53,33 @@ bool WritePng(const Canvas& c, const std::filesystem::path& out) {
 }  // namespace
 
 std::vector<std::vector<Picture>> DrawThemes(const std::vector<std::filesystem::path>& themes,
-                                             const std::filesystem::path& packs) {
+                                             const std::filesystem::path& packs,
+                                             std::vector<std::string>& faults) {
   IconPacks icons(packs);
   std::vector<std::vector<Picture>> rows;
   for (const auto& file : themes) {
-    std::vector<SourceFault> faults;
-    auto theme = ReadTheme(file, faults);
+    std::vector<SourceFault> read;
+    auto theme = ReadTheme(file, read);
+    for (const auto& f : read) faults.push_back(fmt::format("{}:{}: {}", file.string(), f.line, f.message));
     auto& row = rows.emplace_back();
     for (const auto& level : theme.levels) {
       const auto& ch = level.choices;
       std::vector<CellSample> samples;
       std::string e;
       if (!ch.icon.empty()) {
-        if (auto svg = icons.Svg(ch.icon)) samples = Rasterize(*svg, ch.size, ch.margin, e);
+        if (auto svg = icons.Svg(ch.icon))
+          samples = Rasterize(*svg, ch.size, ch.margin, e);
+        else
+          e = fmt::format("no pack has the icon '{}'", ch.icon);
       } else if (!ch.svg.empty()) {
         samples = Rasterize(bake::ReadFile(file.parent_path() / ch.svg), ch.size, ch.margin, e);
       }
-      Picture p = BuildPicture(ch, samples, e);
-      if (p.size == 0)
+      Picture p = e.empty() ? BuildPicture(ch, samples, e) : Picture{};
+      if (p.size == 0) {
+        faults.push_back(
+            fmt::format("{}:{}: {}", file.string(), level.line, e.empty() ? "cannot be drawn" : e));
         p.size = ch.size, p.pixels.assign(static_cast<std::size_t>(ch.size * ch.size), Rgba{255, 0, 0, 255});
+      }
       row.push_back(std::move(p));
     }
   }
@@ -78,9 +87,10 @@ std::vector<std::vector<Picture>> DrawThemes(const std::vector<std::filesystem::
 }
 
 std::vector<std::vector<std::string>> SolutionKeys(const std::vector<std::filesystem::path>& themes,
-                                                   const std::filesystem::path& packs) {
+                                                   const std::filesystem::path& packs,
+                                                   std::vector<std::string>& faults) {
   std::vector<std::vector<std::string>> keys;
-  for (const auto& row : DrawThemes(themes, packs)) {
+  for (const auto& row : DrawThemes(themes, packs, faults)) {
     auto& out = keys.emplace_back();
     for (const auto& p : row) out.push_back(SolutionKey(p));
   }
@@ -88,8 +98,8 @@ std::vector<std::vector<std::string>> SolutionKeys(const std::vector<std::filesy
 }
 
 int DrawSheet(const std::vector<std::filesystem::path>& themes, const std::filesystem::path& packs,
-              const std::filesystem::path& out, std::string& error) {
-  auto rows = DrawThemes(themes, packs);
+              const std::filesystem::path& out, std::vector<std::string>& faults, std::string& error) {
+  auto rows = DrawThemes(themes, packs, faults);
   int columns = 12;
   Canvas canvas(kPad + columns * (kTile + kPad), kPad + static_cast<int>(rows.size()) * (kTile + kPad));
   int drawn = 0;

@@ -8,14 +8,18 @@
 
 namespace levels_tool {
 
-// Every level of the theme files as the bake draws it, a row a theme.
+// Every level of the theme files as the bake draws it, a row a theme. What a file gets wrong (a
+// misspelt field, an icon no pack has) is added to faults as "file:line: message"; a level that
+// cannot be drawn shows as a red tile.
 std::vector<std::vector<bake::levels::Picture>> DrawThemes(const std::vector<std::filesystem::path>& themes,
-                                                           const std::filesystem::path& packs);
+                                                           const std::filesystem::path& packs,
+                                                           std::vector<std::string>& faults);
 // The solution key of every level, a row a theme, as the bake's repeat check compares them.
 std::vector<std::vector<std::string>> SolutionKeys(const std::vector<std::filesystem::path>& themes,
-                                                   const std::filesystem::path& packs);
+                                                   const std::filesystem::path& packs,
+                                                   std::vector<std::string>& faults);
 // Returns the number of levels drawn; writes a PNG.
 int DrawSheet(const std::vector<std::filesystem::path>& themes, const std::filesystem::path& packs,
-              const std::filesystem::path& out, std::string& error);
+              const std::filesystem::path& out, std::vector<std::string>& faults, std::string& error);
 
 }  // namespace levels_tool
