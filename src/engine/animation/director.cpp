@@ -36,7 +36,7 @@ void Put(std::vector<DirectorBinding>& list, std::string_view key, Object* targe
 }
 }  // namespace
 
-const FieldType& FieldTraits<DirectorBinding>::Get() {
+const FieldType& DirectorBinding::AsField() {
   return StructFieldType<DirectorBinding>("DirectorBinding", {ENG_STRUCT_MEMBER(DirectorBinding, track),
                                                               ENG_STRUCT_MEMBER(DirectorBinding, target)});
 }

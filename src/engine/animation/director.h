@@ -27,12 +27,8 @@ class INotificationReceiver {
 struct DirectorBinding {
   std::string track;
   Ref<Object> target;
+  static const FieldType& AsField();
 };
-template <>
-struct FieldTraits<DirectorBinding> {
-  static const FieldType& Get();
-};
-
 enum class DirectorWrap { Hold, Loop, None };
 enum class DirectorState { Stopped, Playing, Paused };
 

@@ -140,33 +140,33 @@ void ReadLifeCurve(const Node& node, void* field, ReadContext& c) {
 
 }  // namespace
 
-const FieldType& FieldTraits<FloatRange>::Get() {
+const FieldType& FloatRange::AsField() {
   static const FieldType type{"range", ReadRange, CopyPlain<FloatRange>};
   return type;
 }
 
-const FieldType& FieldTraits<ColorChoice>::Get() {
+const FieldType& ColorChoice::AsField() {
   static const FieldType type{"colour choice", ReadChoice, CopyPlain<ColorChoice>};
   return type;
 }
 
-const FieldType& FieldTraits<LifeCurve>::Get() {
+const FieldType& LifeCurve::AsField() {
   static const FieldType type{"curve over life", ReadLifeCurve, CopyPlain<LifeCurve>};
   return type;
 }
 
-const FieldType& FieldTraits<GradientKey>::Get() {
+const FieldType& GradientKey::AsField() {
   return StructFieldType<GradientKey>(
       "GradientKey", {ENG_STRUCT_MEMBER(GradientKey, time), ENG_STRUCT_MEMBER(GradientKey, color)});
 }
 
-const FieldType& FieldTraits<Burst>::Get() {
+const FieldType& Burst::AsField() {
   return StructFieldType<Burst>("Burst",
                                 {ENG_STRUCT_MEMBER(Burst, time), ENG_STRUCT_MEMBER(Burst, count),
                                  ENG_STRUCT_MEMBER(Burst, cycles), ENG_STRUCT_MEMBER(Burst, interval)});
 }
 
-const FieldType& FieldTraits<EmitShape>::Get() {
+const FieldType& EmitShape::AsField() {
   return StructFieldType<EmitShape>(
       "EmitShape", {ENG_STRUCT_MEMBER(EmitShape, type), ENG_STRUCT_MEMBER(EmitShape, radius),
                     ENG_STRUCT_MEMBER(EmitShape, angle), ENG_STRUCT_MEMBER(EmitShape, size),

@@ -23,17 +23,20 @@ namespace eng {
 struct FloatRange {
   float min = 0, max = 0;
   float Pick(Random& random) const { return min == max ? min : random.Range(min, max); }
+  static const FieldType& AsField();
 };
 
 struct ColorChoice {
   std::vector<Color> colors{Color::White()};
   bool between = false;  // a random mix of the first two, instead of one of them
   Color Pick(Random& random) const;
+  static const FieldType& AsField();
 };
 
 struct GradientKey {
   float time = 0;
   Color color;
+  static const FieldType& AsField();
 };
 using Gradient = std::vector<GradientKey>;  // by time; empty is white
 Color Evaluate(const Gradient& gradient, float t);
@@ -42,6 +45,7 @@ Color Evaluate(const Gradient& gradient, float t);
 struct LifeCurve {
   Curve curve;
   float Evaluate(float t) const { return curve.Empty() ? 1.0f : curve.Evaluate(t); }
+  static const FieldType& AsField();
 };
 
 struct Burst {
@@ -49,6 +53,7 @@ struct Burst {
   FloatRange count{10, 10};
   int cycles = 1;  // 0: again every interval until the cycle ends
   float interval = 0.1f;
+  static const FieldType& AsField();
 };
 
 enum class ShapeType : std::uint8_t { Point, Circle, Cone, Box, Edge };
@@ -68,31 +73,7 @@ struct EmitShape {
   bool randomDirection = false;
   // A start position and a unit direction.
   void Sample(Random& random, glm::vec2& position, glm::vec2& direction) const;
-};
-
-template <>
-struct FieldTraits<FloatRange> {
-  static const FieldType& Get();
-};
-template <>
-struct FieldTraits<ColorChoice> {
-  static const FieldType& Get();
-};
-template <>
-struct FieldTraits<GradientKey> {
-  static const FieldType& Get();
-};
-template <>
-struct FieldTraits<LifeCurve> {
-  static const FieldType& Get();
-};
-template <>
-struct FieldTraits<Burst> {
-  static const FieldType& Get();
-};
-template <>
-struct FieldTraits<EmitShape> {
-  static const FieldType& Get();
+  static const FieldType& AsField();
 };
 
 }  // namespace eng

@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "engine/core/entity.h"
 #include "engine/core/type_name.h"
@@ -46,5 +47,12 @@ struct FieldType {
 
 template <typename T, typename Enable = void>
 struct FieldTraits;  // specialise with: static const FieldType& Get();
+
+// A value struct of our own names its field type itself, beside its members:
+//   struct Burst { ...; static const FieldType& AsField(); };
+template <typename T>
+struct FieldTraits<T, std::void_t<decltype(&T::AsField)>> {
+  static const FieldType& Get() { return T::AsField(); }
+};
 
 }  // namespace eng

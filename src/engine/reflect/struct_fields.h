@@ -2,7 +2,7 @@
 // binding of a track to an object): each member is read by its own field type, an unknown key is a
 // fault, and copying copies the struct. References inside resolve like the component's own.
 //
-//   static const FieldType& Get() {
+//   const FieldType& Entry::AsField() {
 //     return StructFieldType<Entry>("Entry", {ENG_STRUCT_MEMBER(Entry, profile), ENG_STRUCT_MEMBER(Entry,
 //     start)});
 //   }

@@ -92,7 +92,7 @@ Tween TweenProfile::CreateTween(Component& target) const {
   return tween;
 }
 
-const FieldType& FieldTraits<TweenProfile>::Get() {
+const FieldType& TweenProfile::AsField() {
   return StructFieldType<TweenProfile>(
       "TweenProfile", {ENG_STRUCT_MEMBER(TweenProfile, animType), ENG_STRUCT_MEMBER(TweenProfile, duration),
                        ENG_STRUCT_MEMBER(TweenProfile, ease), ENG_STRUCT_MEMBER(TweenProfile, easeFactor),
@@ -102,7 +102,7 @@ const FieldType& FieldTraits<TweenProfile>::Get() {
                        ENG_STRUCT_MEMBER(TweenProfile, float2)});
 }
 
-const FieldType& FieldTraits<TweenSequenceEntry>::Get() {
+const FieldType& TweenSequenceEntry::AsField() {
   return StructFieldType<TweenSequenceEntry>(
       "TweenSequenceEntry",
       {ENG_STRUCT_MEMBER(TweenSequenceEntry, profile), ENG_STRUCT_MEMBER(TweenSequenceEntry, start)});

@@ -41,20 +41,13 @@ struct TweenProfile {
   // A new playing tween on the target (std::out_of_range for an animType outside the list;
   // std::invalid_argument when the target cannot take it, such as an anchor move off a rectangle).
   Tween CreateTween(Component& target) const;
+  static const FieldType& AsField();
 };
 
 struct TweenSequenceEntry {
   TweenProfile profile;
   float start = 0;  // seconds after the sequence starts; entries ascend
-};
-
-template <>
-struct FieldTraits<TweenProfile> {
-  static const FieldType& Get();
-};
-template <>
-struct FieldTraits<TweenSequenceEntry> {
-  static const FieldType& Get();
+  static const FieldType& AsField();
 };
 
 }  // namespace eng
