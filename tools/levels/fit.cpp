@@ -273,4 +273,16 @@ std::string Fit(IconPacks& packs, const std::string& icon, int size) {
   return best.dump();
 }
 
+std::string ProveLevel(const LevelChoices& choices, const std::vector<CellSample>& samples) {
+  std::string error;
+  Picture p = BuildPicture(choices, samples, error);
+  if (p.size == 0) return nlohmann::json{{"ok", false}, {"error", error}}.dump();
+  auto proof = Prove(p, choices.crosses);
+  nlohmann::json r = {
+      {"ok", true}, {"fair", proof.fair}, {"unknown", proof.unknown}, {"runs", RunsPerLane(p)}};
+  std::vector<Cell> changes;
+  if (!proof.fair) r["change"] = FixByChanges(choices, samples, 8, changes) ? CellsJson(changes) : nullptr;
+  return r.dump();
+}
+
 }  // namespace levels_tool

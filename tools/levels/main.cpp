@@ -1,8 +1,10 @@
 // zintra-levels fit --packs node_modules < requests   (a request a line: "SIZE pack:icon")
 // zintra-levels sheet --packs node_modules --out sheet.png THEME.yaml...
 // zintra-levels keys --packs node_modules THEME.yaml...                 (solution keys, a line a file)
+// zintra-levels prove --packs node_modules THEME.yaml...   (each level fair or not; cells that would make it)
 #include <algorithm>
 #include <atomic>
+#include <iomanip>
 #include <iostream>
 #include <thread>
 #include <vector>
@@ -11,8 +13,51 @@
 #include <nlohmann/json.hpp>
 
 #include "bake/levels/icon_packs.h"
+#include "bake/levels/theme_source.h"
 #include "fit.h"
 #include "sheet.h"
+
+namespace {
+
+// A line a level: "file:line: name: fair, R runs a lane", or what it still lacks and the change list
+// that would make it fair. Returns 1 when a level is not fair.
+int Prove(const std::vector<std::filesystem::path>& files, const std::string& packs) {
+  bake::levels::IconPacks icons(packs);
+  int unfair = 0;
+  for (const auto& file : files) {
+    std::vector<bake::levels::SourceFault> faults;
+    auto theme = bake::levels::ReadTheme(file, faults);
+    for (const auto& f : faults) std::cerr << file.string() << ":" << f.line << ": " << f.message << "\n";
+    unfair += !faults.empty();
+    for (const auto& level : theme.levels) {
+      auto report = [&](const bake::levels::LevelChoices& choices, int line, const char* variant) {
+        std::string error;
+        auto samples = levels_tool::LevelSamples(file, choices, icons, error);
+        auto r =
+            nlohmann::json::parse(error.empty() ? levels_tool::ProveLevel(choices, samples)
+                                                : nlohmann::json{{"ok", false}, {"error", error}}.dump());
+        std::cout << file.string() << ":" << line << ": " << level.nameEn << variant << ": ";
+        if (!r["ok"]) {
+          std::cout << "cannot be drawn: " << r["error"].get<std::string>() << "\n";
+        } else if (r["fair"]) {
+          std::cout << "fair, " << std::fixed << std::setprecision(2) << r["runs"].get<double>()
+                    << " runs a lane\n";
+        } else {
+          std::cout << "NOT fair, " << r["unknown"].get<int>() << " cells unknown; "
+                    << (r["change"].is_null() ? "no few changes make it fair"
+                                              : "fair with change: " + r["change"].dump())
+                    << "\n";
+        }
+        unfair += !r["ok"] || !r["fair"];
+      };
+      report(level.choices, level.line, "");
+      if (level.hasEasy) report(level.easy, level.easyLine, " (easy)");
+    }
+  }
+  return unfair ? 1 : 0;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   CLI::App app{"Fits icons to fair levels and draws contact sheets"};
@@ -27,6 +72,9 @@ int main(int argc, char** argv) {
   auto* keys = app.add_subcommand("keys", "the solution keys of theme files' levels; a JSON line a file");
   keys->add_option("--packs", packs);
   keys->add_option("themes", themes)->required();
+  auto* prove = app.add_subcommand("prove", "whether line logic finishes each level of theme files");
+  prove->add_option("--packs", packs);
+  prove->add_option("themes", themes)->required();
   app.require_subcommand(1);
   CLI11_PARSE(app, argc, argv);
 
@@ -61,6 +109,7 @@ int main(int argc, char** argv) {
       std::cout << nlohmann::json{{"file", files[i].string()}, {"keys", all[i]}}.dump() << "\n";
     return failed();
   }
+  if (*prove) return Prove(files, packs) + failed();
   std::string error;
   int n = levels_tool::DrawSheet(files, packs, out, faults, error);
   if (!error.empty()) {

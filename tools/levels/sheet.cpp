@@ -52,6 +52,17 @@ bool WritePng(const Canvas& c, const std::filesystem::path& out) {
 
 }  // namespace
 
+std::vector<CellSample> LevelSamples(const std::filesystem::path& file, const LevelChoices& choices,
+                                     IconPacks& icons, std::string& error) {
+  if (!choices.icon.empty()) {
+    if (auto svg = icons.Svg(choices.icon)) return Rasterize(*svg, choices.size, choices.margin, error);
+    error = fmt::format("no pack has the icon '{}'", choices.icon);
+  } else if (!choices.svg.empty()) {
+    return Rasterize(bake::ReadFile(file.parent_path() / choices.svg), choices.size, choices.margin, error);
+  }
+  return {};
+}
+
 std::vector<std::vector<Picture>> DrawThemes(const std::vector<std::filesystem::path>& themes,
                                              const std::filesystem::path& packs,
                                              std::vector<std::string>& faults) {
@@ -64,16 +75,8 @@ std::vector<std::vector<Picture>> DrawThemes(const std::vector<std::filesystem::
     auto& row = rows.emplace_back();
     for (const auto& level : theme.levels) {
       const auto& ch = level.choices;
-      std::vector<CellSample> samples;
       std::string e;
-      if (!ch.icon.empty()) {
-        if (auto svg = icons.Svg(ch.icon))
-          samples = Rasterize(*svg, ch.size, ch.margin, e);
-        else
-          e = fmt::format("no pack has the icon '{}'", ch.icon);
-      } else if (!ch.svg.empty()) {
-        samples = Rasterize(bake::ReadFile(file.parent_path() / ch.svg), ch.size, ch.margin, e);
-      }
+      auto samples = LevelSamples(file, ch, icons, e);
       Picture p = e.empty() ? BuildPicture(ch, samples, e) : Picture{};
       if (p.size == 0) {
         faults.push_back(

@@ -6,7 +6,16 @@
 
 #include "bake/levels/picture.h"
 
+namespace bake::levels {
+class IconPacks;
+}
+
 namespace levels_tool {
+
+// What a level of `file` is drawn from: its icon or SVG rasterised to its size; none for pixel art.
+std::vector<bake::levels::CellSample> LevelSamples(const std::filesystem::path& file,
+                                                   const bake::levels::LevelChoices& choices,
+                                                   bake::levels::IconPacks& icons, std::string& error);
 
 // Every level of the theme files as the bake draws it, a row a theme. What a file gets wrong (a
 // misspelt field, an icon no pack has) is added to faults as "file:line: message"; a level that
