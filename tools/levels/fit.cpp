@@ -277,6 +277,7 @@ std::string ProveLevel(const LevelChoices& choices, const std::vector<CellSample
   std::string error;
   Picture p = BuildPicture(choices, samples, error);
   if (p.size == 0) return nlohmann::json{{"ok", false}, {"error", error}}.dump();
+  if (p.Blank()) return nlohmann::json{{"ok", false}, {"error", "no cell of the picture is filled"}}.dump();
   auto proof = Prove(p, choices.crosses);
   nlohmann::json r = {
       {"ok", true}, {"fair", proof.fair}, {"unknown", proof.unknown}, {"runs", RunsPerLane(p)}};

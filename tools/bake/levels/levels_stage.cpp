@@ -200,6 +200,10 @@ void LevelsStage::Run(Context& context) {
         fault(error);
         return false;
       }
+      if (pic.Blank()) {
+        fault("no cell of the picture is filled (was all of it carved away?)");
+        return false;
+      }
       if (static_cast<int>(v.crosses.size()) > kMaxCrosses) {
         fault(fmt::format("{} crosses are listed; at most {} may be", v.crosses.size(), kMaxCrosses));
         return false;

@@ -34,6 +34,12 @@ struct Picture {
   int size = 0;
   std::vector<Rgba> pixels;  // y * size + x; alpha 0 for an empty cell
   bool Filled(int i) const { return pixels[i].a > 10; }
+  // A board with nothing to fill is no puzzle, however fair line logic finds it.
+  bool Blank() const {
+    for (int i = 0; i < size * size; ++i)
+      if (Filled(i)) return false;
+    return true;
+  }
 };
 
 // Samples are ignored for pixel art. Sets error and returns an empty picture on a bad choice.
