@@ -115,21 +115,15 @@ TEST(LevelsStage, EachBrokenRuleIsRefusedAtItsLine) {
   const Case cases[] = {
       {"a level short", [](auto& l) { l.pop_back(); }, -1, "has 11 levels"},
       {"a guess", [&](auto& l) { l[4] = diagonal; }, 4, "not fair"},
-      {"a cross on a filled cell",
-       [&](auto& l) {
-         l[4] = {diagonal.pixels, "cross: [[0, 4]]"};
-       },
-       4, "on a filled cell"},
+      {"a cross on a filled cell", [&](auto& l) { l[4] = {diagonal.pixels, "cross: [[0, 4]]"}; }, 4,
+       "on a filled cell"},
       {"seven crosses",
        [&](auto& l) {
          l[4] = {diagonal.pixels, "cross: [[0, 3], [0, 2], [0, 1], [0, 0], [1, 0], [2, 0], [3, 0]]"};
        },
        4, "at most 6"},
-      {"a blank picture",
-       [](auto& l) {
-         l[4] = {Block(5, 0, 0), ""};
-       },
-       4, "no cell of the picture is filled"},
+      {"a blank picture", [](auto& l) { l[4] = {Block(5, 0, 0), ""}; }, 4,
+       "no cell of the picture is filled"},
       {"a repeat", [](auto& l) { l[7] = l[2]; }, 7, "same solution"},
       {"a mirror image",
        [](auto& l) {
@@ -140,10 +134,8 @@ TEST(LevelsStage, EachBrokenRuleIsRefusedAtItsLine) {
       {"a repeated name", [](auto& l) { l[6].name = "level3"; }, 6, "names the level at line"},
       {"a misspelt field", [](auto& l) { l[3].extra = "treshold: 0.4"; }, 3, "'treshold' is no field"},
       {"an easier variant crossing a filled cell",
-       [&](auto& l) {
-         l[3] = {diagonal.pixels, "cross: [[0, 3]]\n    easy: {cross: [[0, 4]]}"};
-       },
-       3, "(easier): the cross at (0, 4)"},
+       [&](auto& l) { l[3] = {diagonal.pixels, "cross: [[0, 3]]\n    easy: {cross: [[0, 4]]}"}; }, 3,
+       "(easier): the cross at (0, 4)"},
   };
   for (const auto& c : cases) {
     auto levels = TwelveBlocks();
