@@ -273,17 +273,18 @@ std::string Fit(IconPacks& packs, const std::string& icon, int size) {
   return best.dump();
 }
 
-std::string ProveLevel(const LevelChoices& choices, const std::vector<CellSample>& samples) {
-  std::string error;
-  Picture p = BuildPicture(choices, samples, error);
-  if (p.size == 0) return nlohmann::json{{"ok", false}, {"error", error}}.dump();
-  if (p.Blank()) return nlohmann::json{{"ok", false}, {"error", "no cell of the picture is filled"}}.dump();
+LevelProof ProveLevel(const LevelChoices& choices, const std::vector<CellSample>& samples) {
+  LevelProof out;
+  Picture p = BuildPicture(choices, samples, out.error);
+  if (p.size == 0) return out;
+  if (p.Blank()) {
+    out.error = "no cell of the picture is filled";
+    return out;
+  }
   auto proof = Prove(p, choices.crosses);
-  nlohmann::json r = {
-      {"ok", true}, {"fair", proof.fair}, {"unknown", proof.unknown}, {"runs", RunsPerLane(p)}};
-  std::vector<Cell> changes;
-  if (!proof.fair) r["change"] = FixByChanges(choices, samples, 8, changes) ? CellsJson(changes) : nullptr;
-  return r.dump();
+  out.fair = proof.fair, out.unknown = proof.unknown, out.runs = RunsPerLane(p);
+  if (!out.fair && !FixByChanges(choices, samples, 8, out.change)) out.change.clear();
+  return out;
 }
 
 }  // namespace levels_tool

@@ -14,10 +14,17 @@ namespace levels_tool {
 
 std::string Fit(bake::levels::IconPacks& packs, const std::string& icon, int size);
 
-// Proves a level as its theme file draws it (pixel art as much as a fitted icon). When line logic
-// does not finish it, `change` holds the fewest changed cells found that do (its own listed ones
-// included), so a hand-drawn picture can be made fair. One JSON line.
-std::string ProveLevel(const bake::levels::LevelChoices& choices,
-                       const std::vector<bake::levels::CellSample>& samples);
+// What line logic makes of a level as its theme file draws it (pixel art as much as a fitted icon).
+struct LevelProof {
+  std::string error;  // set when the level cannot be drawn, or draws no filled cell
+  bool fair = false;
+  int unknown = 0;
+  double runs = 0;
+  // For an unfair level, the fewest changed cells found that make it fair (its own listed ones
+  // included), so a hand-drawn picture can be mended; empty when no few changes do.
+  std::vector<bake::levels::Cell> change;
+};
+LevelProof ProveLevel(const bake::levels::LevelChoices& choices,
+                      const std::vector<bake::levels::CellSample>& samples);
 
 }  // namespace levels_tool

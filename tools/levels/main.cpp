@@ -31,24 +31,26 @@ int Prove(const std::vector<std::filesystem::path>& files, const std::string& pa
     unfair += !faults.empty();
     for (const auto& level : theme.levels) {
       auto report = [&](const bake::levels::LevelChoices& choices, int line, const char* variant) {
-        std::string error;
-        auto samples = levels_tool::LevelSamples(file, choices, icons, error);
-        auto r =
-            nlohmann::json::parse(error.empty() ? levels_tool::ProveLevel(choices, samples)
-                                                : nlohmann::json{{"ok", false}, {"error", error}}.dump());
+        levels_tool::LevelProof r;
+        auto samples = levels_tool::LevelSamples(file, choices, icons, r.error);
+        if (r.error.empty()) r = levels_tool::ProveLevel(choices, samples);
         std::cout << file.string() << ":" << line << ": " << level.nameEn << variant << ": ";
-        if (!r["ok"]) {
-          std::cout << "cannot be drawn: " << r["error"].get<std::string>() << "\n";
-        } else if (r["fair"]) {
-          std::cout << "fair, " << std::fixed << std::setprecision(2) << r["runs"].get<double>()
-                    << " runs a lane\n";
+        if (!r.error.empty()) {
+          std::cout << "cannot be drawn: " << r.error << "\n";
+        } else if (r.fair) {
+          std::cout << "fair, " << std::fixed << std::setprecision(2) << r.runs << " runs a lane\n";
         } else {
-          std::cout << "NOT fair, " << r["unknown"].get<int>() << " cells unknown; "
-                    << (r["change"].is_null() ? "no few changes make it fair"
-                                              : "fair with change: " + r["change"].dump())
-                    << "\n";
+          std::cout << "NOT fair, " << r.unknown << " cells unknown; ";
+          if (r.change.empty()) {
+            std::cout << "no few changes make it fair\n";
+          } else {
+            std::cout << "fair with change: [";
+            for (std::size_t k = 0; k < r.change.size(); ++k)
+              std::cout << (k ? ", " : "") << "[" << r.change[k].first << ", " << r.change[k].second << "]";
+            std::cout << "]\n";
+          }
         }
-        unfair += !r["ok"] || !r["fair"];
+        unfair += !r.error.empty() || !r.fair;
       };
       report(level.choices, level.line, "");
       if (level.hasEasy) report(level.easy, level.easyLine, " (easy)");
