@@ -12,6 +12,7 @@
 #include "engine/device/device.h"
 #include "engine/input/event_pump.h"
 #include "engine/render/sprite_field.h"
+#include "modules/game_data/table_container.h"
 
 namespace zintra {
 
@@ -38,11 +39,29 @@ GameApp::GameApp(AppOptions options) : _options(std::move(options)) {
 
 void GameApp::ShowTitle() {
   _hooks.push_back(InstallPending(*this));
+  LoadTables();
   // Without baked templates (tests that bring no data) the game still runs, with nothing on screen.
   try {
     TitleScreen::Show(*this);
   } catch (const eng::MissingAssetError& e) {
     eng::LogWarning("no title screen: {}", e.what());
+  }
+}
+
+void GameApp::LoadTables() {
+  // The design tables are read once, before anything that may ask for a row.
+  _hooks.push_back(Tables::Install([folders = _folders] {
+    return ReadTableContainer(folders.ReadPackaged("Resources/TableContainer.bytes"),
+                              "Resources/TableContainer.bytes");
+  }));
+  try {
+    Tables::Initialize();
+  } catch (const std::exception& e) {
+    std::error_code error;
+    if (std::filesystem::exists(_options.data / "aa" / "templates", error))
+      eng::LogError("{}", e.what());
+    else
+      eng::LogWarning("no design tables: {}", e.what());  // tests that bring no data
   }
 }
 

@@ -69,6 +69,7 @@ class GameApp {
   void InstallSound();
   void InstallTexts();
   void ShowTitle();
+  void LoadTables();
 
   AppOptions _options;
   eng::Folders _folders;

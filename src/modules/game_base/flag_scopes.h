@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/reactive.h"
+
 namespace zintra {
 
 // On while raised and not suppressed; each change says whether it turned the flag on or off.
@@ -84,18 +86,37 @@ class PencilUpdateFlag {
   int _paused = 0;
 };
 
+// A toggle flag whose on state can be observed; each change that turns it says so and publishes it.
+class ReactiveToggleFlag {
+ public:
+  bool Set() { return Publish(_flag.Set()); }
+  bool Unset() { return Publish(_flag.Unset()); }
+  bool Suppress() { return Publish(_flag.Suppress()); }
+  bool Unsuppress() { return Publish(_flag.Unsuppress()); }
+  eng::ReadOnlyReactive<bool>& Prop() { return _value; }
+  operator bool() const { return _value.Value(); }
+
+ private:
+  bool Publish(bool changed) {
+    if (changed) _value.Set(_flag.IsOn());
+    return changed;
+  }
+  ToggleFlag _flag;
+  eng::Reactive<bool> _value{false};
+};
+
 // The four widget groups of the tower HUD; a hide component names them by mask 1, 2, 4, 8.
 class WidgetHideFlag {
  public:
-  ToggleFlag Top, Bottom, Right, Left;
-  void SetAll() { ForAll(&ToggleFlag::Set); }
-  void UnsetAll() { ForAll(&ToggleFlag::Unset); }
-  void SuppressAll() { ForAll(&ToggleFlag::Suppress); }
-  void UnsuppressAll() { ForAll(&ToggleFlag::Unsuppress); }
+  ReactiveToggleFlag Top, Bottom, Right, Left;
+  void SetAll() { ForAll(&ReactiveToggleFlag::Set); }
+  void UnsetAll() { ForAll(&ReactiveToggleFlag::Unset); }
+  void SuppressAll() { ForAll(&ReactiveToggleFlag::Suppress); }
+  void UnsuppressAll() { ForAll(&ReactiveToggleFlag::Unsuppress); }
 
  private:
-  void ForAll(bool (ToggleFlag::*op)()) {
-    for (ToggleFlag* f : {&Top, &Bottom, &Right, &Left}) (f->*op)();
+  void ForAll(bool (ReactiveToggleFlag::*op)()) {
+    for (ReactiveToggleFlag* f : {&Top, &Bottom, &Right, &Left}) (f->*op)();
   }
 };
 

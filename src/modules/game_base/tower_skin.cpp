@@ -50,3 +50,14 @@ bool SkinUnlockCondition::TryParseType(std::string_view name, SkinUnlockConditio
 }
 
 }  // namespace zintra
+
+namespace zintra {
+
+std::string TowerSkinBitField::ToString() const {
+  std::string text(32, '0');
+  for (int i = 0; i < 32; ++i)
+    if ((_data >> i) & 1u) text[31 - i] = '1';
+  return text;
+}
+
+}  // namespace zintra

@@ -2,6 +2,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace zintra {
@@ -28,6 +29,30 @@ struct TowerSkinKeyUtils {
   static std::string_view ToStringFast(TowerSkinElementType type);
   static bool TryParse(std::string_view name, TowerSkinKey& skin);
   static constexpr bool IsPremium(TowerSkinKey skin) { return skin == TowerSkinKey::Sunset; }
+};
+
+// The owned tower skins: bit n for the skin of value n; saved as the raw word.
+class TowerSkinBitField {
+ public:
+  constexpr TowerSkinBitField() = default;
+  constexpr explicit TowerSkinBitField(std::uint32_t raw) : _data(raw) {}
+  constexpr std::uint32_t GetValue() const { return _data; }
+  constexpr bool operator[](TowerSkinKey s) const { return (_data >> unsigned(s)) & 1u; }
+  constexpr int Count() const { return __builtin_popcount(_data); }
+  constexpr bool Any() const { return _data != 0; }
+  constexpr bool None() const { return _data == 0; }
+  constexpr void Set(TowerSkinKey s) { _data |= 1u << unsigned(s); }
+  constexpr void Unset(TowerSkinKey s) { _data &= ~(1u << unsigned(s)); }
+  template <typename F>
+  void ForEach(F&& f) const {  // ascending skin values
+    for (unsigned i = 0; i < 32; ++i)
+      if ((_data >> i) & 1u) f(TowerSkinKey(i));
+  }
+  constexpr bool operator==(const TowerSkinBitField&) const = default;
+  std::string ToString() const;  // 32 binary digits, most significant first
+
+ private:
+  std::uint32_t _data = 0;
 };
 
 enum class SkinUnlockConditionType : std::uint8_t {
