@@ -10,7 +10,7 @@ struct MonthDay {
   constexpr bool operator==(const MonthDay&) const = default;
   // Whether `date` lies from `start` on and before `end`, counted forward through the end of the
   // year; a window whose start equals its end holds no day.
-  static constexpr bool InBetween_InclusiveExclusive(MonthDay date, MonthDay start, MonthDay end) {
+  static constexpr bool InBetweenInclusiveExclusive(MonthDay date, MonthDay start, MonthDay end) {
     int d = date.Ordinal(), s = start.Ordinal(), e = end.Ordinal();
     if (s == e) return false;
     return s < e ? (d >= s && d < e) : (d >= s || d < e);

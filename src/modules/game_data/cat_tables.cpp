@@ -99,7 +99,7 @@ CatType GiftInfo::GetMatch(int slot) const {
 }
 
 bool GiftInfo::TryGetMatch(int slot, CatType& cat) const {
-  cat = Internal_GetMatch(slot);
+  cat = InternalGetMatch(slot);
   return cat != CatType(255);
 }
 

@@ -101,7 +101,7 @@ struct GiftInfo {
   int CountMatch() const;
   CatType GetMatch(int slot) const;  // ArgumentOutOfRange "matchIndex" for an empty or absent slot
   bool TryGetMatch(int slot, CatType& cat) const;
-  CatType Internal_GetMatch(int slot) const {
+  CatType InternalGetMatch(int slot) const {
     return slot >= 0 && slot < 4 ? _match[std::size_t(slot)] : CatType(255);
   }
   bool TryGetMatchIndex(CatType cat, int& slot) const;

@@ -130,13 +130,13 @@ std::vector<const InteriorInfo*> UnlockInteriorCollector::Collect(MissionKey mis
   return Collect(Tables::Interior(), Tables::Mission(), mission);
 }
 
-std::vector<const InteriorInfo*> UnlockInteriorCollector::Collect_Side(MissionKey mission) {
+std::vector<const InteriorInfo*> UnlockInteriorCollector::CollectSide(MissionKey mission) {
   std::vector<const InteriorInfo*> answer;
   CollectForSingleCat(mission.Requester(), mission.ToCanonicalKey(), answer);
   return answer;
 }
 
-std::vector<const InteriorInfo*> UnlockInteriorCollector::Collect_Main(MissionKey mission) {
+std::vector<const InteriorInfo*> UnlockInteriorCollector::CollectMain(MissionKey mission) {
   return Collect(Tables::Interior(), Tables::Mission(), mission);
 }
 

@@ -94,8 +94,8 @@ class InteriorDependencyTable {
 // The interiors a completed mission unlocks, in the order the game presents them.
 struct UnlockInteriorCollector {
   static std::vector<const InteriorInfo*> Collect(MissionKey mission);
-  static std::vector<const InteriorInfo*> Collect_Side(MissionKey mission);
-  static std::vector<const InteriorInfo*> Collect_Main(MissionKey mission);
+  static std::vector<const InteriorInfo*> CollectSide(MissionKey mission);
+  static std::vector<const InteriorInfo*> CollectMain(MissionKey mission);
   static void CollectForSingleCat(CatType cat, MissionCanonicalKey mission,
                                   std::vector<const InteriorInfo*>& result);
   // The same over tables given rather than the loaded ones.

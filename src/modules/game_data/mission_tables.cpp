@@ -110,7 +110,7 @@ std::uint16_t AchievementInfo::GetGoalForStage(AchievementStage s) const {
   ThrowOutOfRange("stage", int(s));
 }
 
-bool AchievementInfo::IsCondition_BoxInteriorCount(CatType& cat) const {
+bool AchievementInfo::IsConditionBoxInteriorCount(CatType& cat) const {
   bool is = ConditionType == AchievementConditionType::BoxInteriorCount;
   cat = is ? CatType(ConditionArgument) : CatType::Normal;
   return is;

@@ -102,7 +102,7 @@ struct AchievementInfo {
   AchievementStage GetNextStage(AchievementStage s) const;
   // The goal of a stage; for AllCompleted an error is logged and 50000 answered.
   std::uint16_t GetGoalForStage(AchievementStage s) const;
-  bool IsCondition_BoxInteriorCount(CatType& cat) const;
+  bool IsConditionBoxInteriorCount(CatType& cat) const;
   std::string ToString() const;  // "(key, ConditionType, argument)"
 };
 

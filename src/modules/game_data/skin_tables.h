@@ -58,7 +58,7 @@ struct PremiumCatEventInfo {
   TowerSkinKey TowerSkinReward{};
   RewardData GetReward(PremiumCatTaskStage stage) const;  // ArgumentOutOfRange "stage" without one
   bool OnSale(MonthDay date) const {
-    return MonthDay::InBetween_InclusiveExclusive(date, SaleStartDate, SaleEndDate);
+    return MonthDay::InBetweenInclusiveExclusive(date, SaleStartDate, SaleEndDate);
   }
 };
 
