@@ -1,5 +1,5 @@
-// Stand-ins for services the screens call and the game does not have yet: each is bound in
-// pending.cpp and nowhere else, so that the real one replaces it in one place.
+// Stand-ins for services the screens call and the game does not have yet: each in a file of its own,
+// stand_in_*.cpp, so that the real one replaces it by deleting that file.
 #pragma once
 #include "engine/core/scope.h"
 #include "engine/scene/component.h"
