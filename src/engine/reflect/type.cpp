@@ -75,8 +75,14 @@ std::vector<const InjectDesc*> TypeDesc::Injected() const {
 
 bool TypeDesc::HasInjected() const {
   for (const TypeDesc* t = this; t; t = t->_base)
-    if (!t->_injected.empty()) return true;
+    if (!t->_injected.empty() || t->_afterInject) return true;
   return false;
+}
+
+TypeDesc::AfterInjectFn TypeDesc::AfterInject() const {
+  for (const TypeDesc* t = this; t; t = t->_base)
+    if (t->_afterInject) return t->_afterInject;
+  return nullptr;
 }
 
 const MethodDesc* TypeDesc::FindMethod(std::string_view name) const {

@@ -27,12 +27,15 @@ struct FieldDesc {
   void (*changed)(Entity* owner) = nullptr;  // after animation or copying writes the field
 };
 
-// A field the container fills: a shared pointer to a service of the given type.
+// A field the container fills: a shared pointer to a service of the given type, bound under the
+// identifier text (empty: none). An optional field keeps its value when nothing is bound.
 struct InjectDesc {
   std::string name;
   TypeId service = nullptr;
   std::string_view serviceName;
   void (*assign)(Entity* owner, std::shared_ptr<void> service) = nullptr;
+  std::string id;
+  bool optional = false;
 };
 
 // A method called by name: from an animation event, a UI event route or a timeline marker.
@@ -59,7 +62,10 @@ class TypeDesc {
   std::vector<const FieldDesc*> Fields() const;  // bases first
   const FieldDesc* FindField(std::string_view name) const;
   std::vector<const InjectDesc*> Injected() const;
-  bool HasInjected() const;  // without making the list
+  bool HasInjected() const;  // fields or an after-inject method, without making the list
+  // Called once the container filled the injected fields, before the object wakes.
+  using AfterInjectFn = void (*)(Entity*);
+  AfterInjectFn AfterInject() const;  // the nearest one along the bases, or none
   const MethodDesc* FindMethod(std::string_view name) const;
 
   // The registry, by the name templates use.
@@ -76,6 +82,7 @@ class TypeDesc {
   std::vector<FieldDesc> _fields;
   std::vector<InjectDesc> _injected;
   std::vector<MethodDesc> _methods;
+  void (*_afterInject)(Entity*) = nullptr;
 };
 
 template <typename T>

@@ -50,14 +50,20 @@ class TypeBuilder {
     return *this;
   }
 
+  // The container fills the field with the service bound under `id` (empty: no identifier).
   template <auto Member>
-  TypeBuilder& Inject(std::string name) {
-    using F = typename detail::MemberOf<decltype(Member)>::Field;
-    using S = typename detail::SharedOf<F>::Service;
-    _desc._injected.push_back(
-        {std::move(name), TypeIdOf<S>(), TypeName<S>(), [](Entity* e, std::shared_ptr<void> s) {
-           static_cast<T*>(e)->*Member = std::static_pointer_cast<S>(std::move(s));
-         }});
+  TypeBuilder& Inject(std::string name, std::string id = {}) {
+    return Injected<Member>(std::move(name), std::move(id), false);
+  }
+  // The same; left as it was when nothing is bound.
+  template <auto Member>
+  TypeBuilder& InjectOptional(std::string name, std::string id = {}) {
+    return Injected<Member>(std::move(name), std::move(id), true);
+  }
+  // A method the container calls after filling the fields, before the object wakes.
+  template <auto M>
+  TypeBuilder& AfterInject() {
+    _desc._afterInject = [](Entity* e) { (static_cast<T*>(e)->*M)(); };
     return *this;
   }
 
@@ -92,6 +98,18 @@ class TypeBuilder {
   }
 
  private:
+  template <auto Member>
+  TypeBuilder& Injected(std::string name, std::string id, bool optional) {
+    using F = typename detail::MemberOf<decltype(Member)>::Field;
+    using S = typename detail::SharedOf<F>::Service;
+    _desc._injected.push_back({std::move(name), TypeIdOf<S>(), TypeName<S>(),
+                               [](Entity* e, std::shared_ptr<void> s) {
+                                 static_cast<T*>(e)->*Member = std::static_pointer_cast<S>(std::move(s));
+                               },
+                               std::move(id), optional});
+    return *this;
+  }
+
   TypeDesc& _desc;
 };
 
