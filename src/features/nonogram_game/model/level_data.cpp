@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <string>
 
 namespace zintra::nonogram {
 
@@ -69,6 +70,29 @@ std::span<const LaneSpan> LevelBlocks::operator[](Lane lane) const {
   int begin = _lanePointers[slot];
   int end = slot + 1 < static_cast<int>(_lanePointers.size()) ? _lanePointers[slot + 1] : Count();
   return std::span<const LaneSpan>(_blocks).subspan(begin, end - begin);
+}
+
+LevelBlockRange LevelBlocks::GetBlockRange(Lane lane) const {
+  int slot = Slot(lane);
+  int end = slot + 1 < static_cast<int>(_lanePointers.size()) ? _lanePointers[slot + 1] : Count();
+  return {_lanePointers[slot], end};
+}
+
+int LevelBlocks::FindContainingBlock(Lane lane, int position) const {
+  auto range = GetBlockRange(lane);
+  for (int b = range.start; b < range.end; ++b)
+    if (_blocks[b].Contains(position)) return b;
+  return -1;
+}
+
+LaneBlock LevelBlocks::GetLaneAndIndex(int blockIndex) const {
+  for (int axis = 0; axis < 2; ++axis)
+    for (int i = 0; i < _levelWidth; ++i) {
+      Lane lane{static_cast<LaneAxis>(axis), static_cast<std::uint8_t>(i)};
+      auto range = GetBlockRange(lane);
+      if (blockIndex >= range.start && blockIndex < range.end) return {lane, range.IndexOf(blockIndex)};
+    }
+  throw std::out_of_range("No lane found for blockIndex: " + std::to_string(blockIndex));
 }
 
 int LevelData::CalculateSize(std::size_t pixelCount) {

@@ -6,7 +6,7 @@
 #include <span>
 #include <vector>
 
-#include "features/nonogram_game/model/level_types.h"
+#include "features/nonogram_game/model/cell_types.h"
 
 namespace zintra::nonogram {
 
@@ -45,6 +45,12 @@ class LevelBlocks {
   LaneSpan operator[](int blockIndex) const { return _blocks[blockIndex]; }
   std::span<const LaneSpan> operator[](Lane lane) const;
   int GetStartingBlock(Lane lane) const { return _lanePointers[Slot(lane)]; }
+  LevelBlockRange GetBlockRange(Lane lane) const;
+  // The block of the lane that holds the position, as a flat index; -1 when none does.
+  int FindContainingBlock(Lane lane, int position) const;
+  // The lane a flat block index belongs to; std::out_of_range past the table.
+  LaneBlock GetLaneAndIndex(int blockIndex) const;
+  int LevelWidth() const { return _levelWidth; }
   // Appends the runs of one lane's cells.
   static void AnalyzeBlocksOfLane(std::span<const CellType> cells, std::vector<LaneSpan>& out);
 
