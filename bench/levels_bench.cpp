@@ -11,6 +11,7 @@
 
 #include "features/nonogram_game/model/level_data.h"
 #include "features/nonogram_game/model/line_solver.h"
+#include "features/nonogram_game/model/reference_line_solver.h"
 
 namespace {
 
@@ -63,6 +64,7 @@ std::vector<Puzzle> Load(bool firstThemeOnly) {
   return out;
 }
 
+template <typename Solver>
 void Prove(benchmark::State& state, bool firstThemeOnly) {
   auto puzzles = Load(firstThemeOnly);
   if (puzzles.empty()) {
@@ -75,7 +77,7 @@ void Prove(benchmark::State& state, bool firstThemeOnly) {
     for (const auto& p : puzzles) {
       std::vector<Mark> board(static_cast<std::size_t>(p.size * p.size), Mark::Unknown);
       for (int c : p.crosses) board[c] = Mark::Crossed;
-      solved += LineSolver::Solve(p.size, p.clues, board).solved;
+      solved += Solver::Solve(p.size, p.clues, board).solved;
     }
     benchmark::DoNotOptimize(solved);
   }
@@ -98,12 +100,17 @@ void Prove(benchmark::State& state, bool firstThemeOnly) {
 }
 
 void BM_ProveOneTheme(benchmark::State& state) {
-  Prove(state, true);
+  Prove<LineSolver>(state, true);
 }
+// The bake's solver (bit sets and kept layouts) beside the first one (a table a lane), all levels.
 void BM_ProveAllLevels(benchmark::State& state) {
-  Prove(state, false);
+  Prove<LineSolver>(state, false);
+}
+void BM_ProveAllLevels_Reference(benchmark::State& state) {
+  Prove<ReferenceLineSolver>(state, false);
 }
 BENCHMARK(BM_ProveOneTheme)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ProveAllLevels)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ProveAllLevels_Reference)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -38,7 +38,8 @@ struct Recorder : ILevelPlayView {
 
 struct Play {
   explicit Play(std::shared_ptr<LevelData> level, bool smart = false, bool autoX = false)
-      : model(NonogramLevelKey::Normal(0), level, GameSnapshot(*level), autoX, smart), play(model, bus, view) {}
+      : model(NonogramLevelKey::Normal(0), level, GameSnapshot(*level), autoX, smart),
+        play(model, bus, view) {}
   void Mark(int x, FillState s) { play.HandleStroke(s, Stroke::Single({x, 0})); }
   bool Done(int block) const { return model.Blocks()[block]; }
   GameModel model;

@@ -1,6 +1,6 @@
-// Re-proves every packaged level from its picture alone, as the game will load it, and checks the
-// catalogue's rules: the levels of each theme, crosses, fairness, detail and no repeated solutions;
-// an easier picture, where there is one, is proven too.
+// Re-proves every packaged level from its picture alone (with the fast solver and the first one), as the game
+// will load it, and checks the catalogue's rules: the levels of each theme, crosses, fairness, detail and no
+// repeated solutions; an easier picture, where there is one, is proven too.
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -14,6 +14,7 @@
 
 #include "features/nonogram_game/model/level_data.h"
 #include "features/nonogram_game/model/line_solver.h"
+#include "features/nonogram_game/model/reference_line_solver.h"
 #include "modules/game_base/nonogram_keys.h"
 
 namespace zintra::nonogram {
@@ -93,7 +94,14 @@ TEST(PackagedLevels, EveryLevelIsFairAndTheCatalogueKeepsItsRules) {
           }
           crossed += suffix.empty();
         }
+        auto before = board;
         auto result = LineSolver::Solve(n, level.Clues(), board);
+        // The bake's fast solver and the first one reach the same verdict and the same board.
+        auto reference = ReferenceLineSolver::Solve(n, level.Clues(), before);
+        EXPECT_EQ(result.solved, reference.solved) << member << " " << ll << suffix;
+        EXPECT_EQ(result.unknown, reference.unknown) << member << " " << ll << suffix;
+        EXPECT_EQ(result.contradiction, reference.contradiction) << member << " " << ll << suffix;
+        EXPECT_EQ(board, before) << member << " " << ll << suffix;
         EXPECT_TRUE(result.solved) << member << " " << ll << suffix << " needs a guess";
         for (int i = 0; result.solved && i < n * n; ++i)
           EXPECT_EQ(board[i] == Mark::Filled, level[i] == CellType::Fill) << member << " " << ll << suffix;

@@ -31,7 +31,8 @@ TEST(GameSnapshot, PacksTwoBitsACellFirstCellHighest) {
   cells[24] = X;
   EXPECT_EQ(GameSnapshot(cells, 0).Bytes()[7], 0x80) << "cell 24 is the top two bits of byte 7";
   EXPECT_EQ(GameSnapshot(std::vector<FillState>(225, B), 8).Bytes().size(), 58u);
-  for (std::size_t bad : {0, 1, 7, 9, 57, 59}) EXPECT_THROW(GameSnapshot(std::vector<std::uint8_t>(bad)), std::out_of_range);
+  for (std::size_t bad : {0, 1, 7, 9, 57, 59})
+    EXPECT_THROW(GameSnapshot(std::vector<std::uint8_t>(bad)), std::out_of_range);
   // Round trip through the model: 300 wrong guesses keep their low 8 bits.
   auto level = Level(10, [](int i) { return i % 3 == 0; });
   GameModel model(NonogramLevelKey::Normal(1), level, GameSnapshot(*level), true, false);
@@ -81,11 +82,19 @@ TEST(GameSnapshotIO, SavesAtomicallyAndDropsBadFiles) {
 }
 
 TEST(Stars, ByDifficulty) {
-  struct Case { int wrong; NonogramDifficulty d; int stars; };
-  for (auto c : {Case{3, NonogramDifficulty::Normal, 3}, {4, NonogramDifficulty::Normal, 2},
-                 {7, NonogramDifficulty::Normal, 2}, {8, NonogramDifficulty::Normal, 1},
-                 {5, NonogramDifficulty::Hard, 3}, {6, NonogramDifficulty::Hard, 2},
-                 {11, NonogramDifficulty::Hard, 2}, {12, NonogramDifficulty::Hard, 1}})
+  struct Case {
+    int wrong;
+    NonogramDifficulty d;
+    int stars;
+  };
+  for (auto c : {Case{3, NonogramDifficulty::Normal, 3},
+                 {4, NonogramDifficulty::Normal, 2},
+                 {7, NonogramDifficulty::Normal, 2},
+                 {8, NonogramDifficulty::Normal, 1},
+                 {5, NonogramDifficulty::Hard, 3},
+                 {6, NonogramDifficulty::Hard, 2},
+                 {11, NonogramDifficulty::Hard, 2},
+                 {12, NonogramDifficulty::Hard, 1}})
     EXPECT_EQ(NonogramStarCalculator::Calculate(c.wrong, c.d), c.stars) << c.wrong;
 }
 

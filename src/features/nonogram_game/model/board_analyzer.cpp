@@ -70,8 +70,8 @@ CompletedBlocks BoardAnalyzer::CreateCompletedBlocks(const LevelBlocks& blocks, 
   return completed;
 }
 
-LaneCompletion BoardAnalyzer::CreateCompletedLanesAndBlocks(const LevelBlocks& blocks, const BoardModel& board,
-                                                            bool logical) {
+LaneCompletion BoardAnalyzer::CreateCompletedLanesAndBlocks(const LevelBlocks& blocks,
+                                                            const BoardModel& board, bool logical) {
   auto lanes = CreateCompletedLanes(blocks, board);
   auto completed = CreateCompletedBlocks(blocks, board, lanes, logical);
   return {lanes, std::move(completed)};
@@ -79,7 +79,8 @@ LaneCompletion BoardAnalyzer::CreateCompletedLanesAndBlocks(const LevelBlocks& b
 
 void BoardAnalyzer::MarkCompletedLanesWithBlocks(const LevelData& level, const BoardModel& board, Coord coord,
                                                  CompletedLanes& lanes, CompletedBlocks& completed,
-                                                 std::vector<Lane>& newLanes, std::vector<LaneBlock>& newBlocks) {
+                                                 std::vector<Lane>& newLanes,
+                                                 std::vector<LaneBlock>& newBlocks) {
   for (Lane lane : {coord.Row(), coord.Column()}) {
     if (lanes.IsCompleted(lane) || !board.IsLaneCompleted(level, lane)) continue;
     lanes.Add(lane);
@@ -103,8 +104,9 @@ void BoardAnalyzer::MarkFilledBlocks(const BoardModel& board, Coord coord, const
   }
 }
 
-void BoardAnalyzer::MarkLogicallyDeterminedBlocks(const BoardModel& board, Coord coord, const LevelBlocks& blocks,
-                                                  CompletedBlocks& completed, std::vector<LaneBlock>& newBlocks) {
+void BoardAnalyzer::MarkLogicallyDeterminedBlocks(const BoardModel& board, Coord coord,
+                                                  const LevelBlocks& blocks, CompletedBlocks& completed,
+                                                  std::vector<LaneBlock>& newBlocks) {
   auto& flagged = Scratch();
   for (Lane lane : {coord.Row(), coord.Column()}) {
     flagged.clear();

@@ -16,7 +16,9 @@ enum class LaneDirection : std::uint8_t { Left = 0, Down = 1, Right = 2, Up = 3 
 
 enum class NonogramControlType : std::uint8_t { Touch = 0, Cross = 1 };
 
-inline bool IsHorizontal(LaneDirection d) { return d == LaneDirection::Left || d == LaneDirection::Right; }
+inline bool IsHorizontal(LaneDirection d) {
+  return d == LaneDirection::Left || d == LaneDirection::Right;
+}
 
 struct Coord {
   int x = 0, y = 0;
@@ -40,10 +42,14 @@ struct Stroke {
   static Stroke Single(Coord c) { return {c, LaneDirection::Left, 1}; }
   Coord operator[](int i) const {
     switch (direction) {
-      case LaneDirection::Left: return {from.x - i, from.y};
-      case LaneDirection::Down: return {from.x, from.y - i};
-      case LaneDirection::Right: return {from.x + i, from.y};
-      case LaneDirection::Up: return {from.x, from.y + i};
+      case LaneDirection::Left:
+        return {from.x - i, from.y};
+      case LaneDirection::Down:
+        return {from.x, from.y - i};
+      case LaneDirection::Right:
+        return {from.x + i, from.y};
+      case LaneDirection::Up:
+        return {from.x, from.y + i};
     }
     throw std::out_of_range("direction");
   }

@@ -50,7 +50,9 @@ GameSnapshot::GameSnapshot(std::span<const FillState> cells, std::uint8_t wrongG
 GameSnapshot::GameSnapshot(const LevelData& level) {
   const int n = level.Size();
   _bytes.assign(LengthFor(n), 0);
-  auto cross = [&](int cell) { _bytes[1 + cell / 4] |= static_cast<std::uint8_t>(2 << (6 - 2 * (cell % 4))); };
+  auto cross = [&](int cell) {
+    _bytes[1 + cell / 4] |= static_cast<std::uint8_t>(2 << (6 - 2 * (cell % 4)));
+  };
   for (auto cell : level.Hints())
     if (cell < n * n) cross(cell);
   for (int axis = 0; axis < 2; ++axis)
@@ -90,7 +92,9 @@ std::string GameSnapshotIO::FileName(NonogramLevelKey key) {
                      key.levelIndex);
 }
 
-std::filesystem::path GameSnapshotIO::PathFor(NonogramLevelKey key) const { return _folder / FileName(key); }
+std::filesystem::path GameSnapshotIO::PathFor(NonogramLevelKey key) const {
+  return _folder / FileName(key);
+}
 
 bool GameSnapshotIO::Exists(NonogramLevelKey key) const {
   std::error_code ec;
@@ -114,7 +118,8 @@ std::optional<GameSnapshot> GameSnapshotIO::TryLoad(NonogramLevelKey key) const 
 
 bool GameSnapshotIO::Save(NonogramLevelKey key, std::span<const std::uint8_t> bytes) const {
   try {
-    eng::WriteFileAtomic(PathFor(key), std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+    eng::WriteFileAtomic(PathFor(key),
+                         std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
     return true;
   } catch (const eng::FileError& e) {
     // The board is then not kept; the level simply starts afresh next time.
@@ -130,8 +135,8 @@ void GameSnapshotIO::Delete(NonogramLevelKey key) const {
 
 void GameSnapshotIO::DeleteAll() const {
   std::error_code ec;
-  for (auto it = std::filesystem::directory_iterator(_folder, ec); !ec && it != std::filesystem::directory_iterator();
-       it.increment(ec))
+  for (auto it = std::filesystem::directory_iterator(_folder, ec);
+       !ec && it != std::filesystem::directory_iterator(); it.increment(ec))
     if (it->path().extension() == ".snap") std::filesystem::remove(it->path(), ec);
 }
 

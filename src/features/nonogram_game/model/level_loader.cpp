@@ -20,7 +20,8 @@ std::string NonogramLevelLoader::GetHintPath(NonogramThemeLevelKey key, bool eas
          NonogramThemeLevelUtils::ToTwoDigits(key.level) + (easy ? "_Easy" : "");
 }
 
-std::vector<Rgba> NonogramLevelLoader::ReadPicture(std::span<const std::uint8_t> png, const std::string& name) {
+std::vector<Rgba> NonogramLevelLoader::ReadPicture(std::span<const std::uint8_t> png,
+                                                   const std::string& name) {
   eng::Image image;
   try {
     image = eng::DecodePng(png, name);
@@ -40,8 +41,8 @@ std::vector<Rgba> NonogramLevelLoader::ReadPicture(std::span<const std::uint8_t>
   return pixels;
 }
 
-std::vector<std::uint16_t> NonogramLevelLoader::ReadHints(std::span<const std::uint8_t> bytes, const LevelData& level,
-                                                          const std::string& name) {
+std::vector<std::uint16_t> NonogramLevelLoader::ReadHints(std::span<const std::uint8_t> bytes,
+                                                          const LevelData& level, const std::string& name) {
   std::vector<std::uint16_t> cells;
   const int n = level.Size();
   for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) {
@@ -67,13 +68,15 @@ std::shared_ptr<LevelData> NonogramLevelLoader::TryCreate(NonogramThemeLevelKey 
       ReadPicture({reinterpret_cast<const std::uint8_t*>(png->data()), png->size()}, path));
   auto hintPath = GetHintPath(key, easy);
   if (auto hints = _reader(hintPath + ".bytes")) {
-    auto cells = ReadHints({reinterpret_cast<const std::uint8_t*>(hints->data()), hints->size()}, *level, hintPath);
+    auto cells =
+        ReadHints({reinterpret_cast<const std::uint8_t*>(hints->data()), hints->size()}, *level, hintPath);
     level->Hints().insert(level->Hints().end(), cells.begin(), cells.end());
   }
   return level;
 }
 
-std::shared_ptr<LevelData> NonogramLevelLoader::CreateLevelData(NonogramThemeLevelKey key, bool tryEasyFirst) const {
+std::shared_ptr<LevelData> NonogramLevelLoader::CreateLevelData(NonogramThemeLevelKey key,
+                                                                bool tryEasyFirst) const {
   if (tryEasyFirst)
     if (auto easy = TryCreate(key, true)) return easy;
   if (auto plain = TryCreate(key, false)) return plain;
@@ -113,8 +116,8 @@ std::vector<std::uint16_t> NonogramLevelDataFactory::CreateExtraHints(const Leve
   return out;
 }
 
-std::shared_ptr<LevelData> NonogramLevelDataFactory::Create(const NonogramLevelLoader& loader, NonogramLevelKey key,
-                                                            std::optional<int> off) {
+std::shared_ptr<LevelData> NonogramLevelDataFactory::Create(const NonogramLevelLoader& loader,
+                                                            NonogramLevelKey key, std::optional<int> off) {
   auto themeKey = NonogramLevelConverter::ToThemeLevelKey(key);
   bool easy = NonogramDifficultyUtils::IsNormal(key.difficulty) && IsEasySwitchOnAt(off, key.levelIndex);
   auto level = loader.CreateLevelData(themeKey, easy);

@@ -58,7 +58,7 @@ class NonogramLevelDataFactory {
 class SubtractiveRandom {
  public:
   explicit SubtractiveRandom(int seed);
-  int Next();             // [0, 2147483647)
+  int Next();              // [0, 2147483647)
   int Next(int maxValue);  // [0, maxValue)
 
  private:

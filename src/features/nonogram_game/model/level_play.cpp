@@ -5,7 +5,10 @@
 namespace zintra::nonogram {
 
 LevelPlay::LevelPlay(GameModel& model, NonogramEventBus& bus, ILevelPlayView& view)
-    : _model(model), _bus(bus), _view(view), _checker(IBlockCompletionChecker::Create(model.smartClueCompletion)) {
+    : _model(model),
+      _bus(bus),
+      _view(view),
+      _checker(IBlockCompletionChecker::Create(model.smartClueCompletion)) {
   _laneBuffer.reserve(2);
   _blockBuffer.reserve(32);
 }
@@ -63,7 +66,8 @@ bool LevelPlay::ProcessAfterFill(FillState state, Coord coord) {
 void LevelPlay::ChangeSmartClueCompletion(bool on) {
   _model.smartClueCompletion = on;
   _checker = IBlockCompletionChecker::Create(on);
-  auto blocks = BoardAnalyzer::CreateCompletedBlocks(_model.Level().Blocks(), _model.Board(), _model.Lanes(), !on);
+  auto blocks =
+      BoardAnalyzer::CreateCompletedBlocks(_model.Level().Blocks(), _model.Board(), _model.Lanes(), !on);
   _model.Blocks().CopyFrom(blocks);
 }
 
@@ -73,7 +77,8 @@ bool Hints::IsHintLeft(const LevelData& level, const BoardModel& board) {
   return false;
 }
 
-bool Hints::SampleHints(const LevelData& level, const BoardModel& board, std::vector<int>& result, int maxCount) {
+bool Hints::SampleHints(const LevelData& level, const BoardModel& board, std::vector<int>& result,
+                        int maxCount) {
   static std::vector<int> candidates = [] {
     std::vector<int> v;
     v.reserve(256);

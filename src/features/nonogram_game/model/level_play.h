@@ -59,7 +59,8 @@ class LevelPlay {
 struct Hints {
   static bool IsHintLeft(const LevelData& level, const BoardModel& board);
   // Appends up to maxCount distinct cells; true when more candidates existed than maxCount.
-  static bool SampleHints(const LevelData& level, const BoardModel& board, std::vector<int>& result, int maxCount);
+  static bool SampleHints(const LevelData& level, const BoardModel& board, std::vector<int>& result,
+                          int maxCount);
   static int MaxCount(int size) { return size == 5 ? 3 : 5; }
 };
 

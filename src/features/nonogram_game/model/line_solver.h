@@ -1,5 +1,10 @@
 // Proves a level fair: only forced one-line deductions, repeated until nothing changes. No search and
 // no guess, so a board it finishes has exactly one solution that a player can reach by reasoning.
+//
+// A lane is two bit sets (filled, crossed) and the list of every way its clue can be laid out, each
+// a bit set too. A visit drops the layouts that disagree with what is known; the cells all survivors
+// fill are filled, those none fills are crossed. Layouts only ever drop out, so a lane's list shrinks
+// as the board fills, and the full lists are made once per clue and kept for the next level.
 #pragma once
 #include <cstdint>
 #include <span>

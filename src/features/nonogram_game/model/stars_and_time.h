@@ -16,7 +16,7 @@ struct NonogramStarCalculator {
 class IPlayTimeStore {
  public:
   virtual ~IPlayTimeStore() = default;
-  virtual int Get(NonogramLevelKey key) const = 0;  // 0 when the entry is another level's
+  virtual int Get(NonogramLevelKey key) const = 0;          // 0 when the entry is another level's
   virtual void Set(NonogramLevelKey key, int seconds) = 0;  // stored at most 65535
   virtual void Delete() = 0;
 };
