@@ -39,16 +39,19 @@ def default_cache():
 
 
 class Hasher:
-    """Content hashes of files, each read once per run."""
+    """Content hashes of files, each read once per run. The checkout's own path inside a file (as
+    in the build's generated headers) counts as the same text in every clone."""
 
-    def __init__(self):
+    def __init__(self, root):
+        self._root = root.encode()
         self._known = {}
 
     def __call__(self, path):
         if path not in self._known:
             try:
                 with open(path, "rb") as f:
-                    self._known[path] = hashlib.sha256(f.read()).hexdigest()
+                    text = f.read().replace(self._root, b"<root>")
+                self._known[path] = hashlib.sha256(text).hexdigest()
             except OSError:
                 self._known[path] = "missing"
         return self._known[path]
@@ -111,7 +114,7 @@ def main():
 
     version = subprocess.run([a.clang_tidy, "--version"], capture_output=True, text=True,
                              check=True).stdout
-    hasher = Hasher()
+    hasher = Hasher(root)
     deps = recorded_deps(a.ninja, build)
 
     def settings_of(path):  # every .clang-tidy from the file's folder up to the checkout
@@ -131,8 +134,9 @@ def main():
         if not inputs or not up_to_date(obj, inputs + [path]):
             return None  # the build's record is missing or older than the sources: always check
         h = hashlib.sha256()
-        parts = [version, a.header_filter, rel(entry.get("command") or " ".join(entry["arguments"])),
-                 rel(path), hasher(path)] + settings_of(path)
+        command = entry.get("command") or " ".join(entry["arguments"])
+        parts = [version, rel(a.header_filter), rel(command), rel(path), hasher(path)]
+        parts += settings_of(path)
         parts += sorted(rel(i) + " " + hasher(i) for i in inputs)
         for part in parts:
             h.update(part.encode())
