@@ -109,4 +109,31 @@ void AppendFile(const std::filesystem::path& file, std::string_view bytes) {
   WriteAll(fd.Get(), bytes, file);
 }
 
+void WriteFileDurable(const std::filesystem::path& file, std::string_view bytes) {
+  MakeParent(file);
+  Fd fd(::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+  if (fd.Get() < 0) throw FileError(file, "cannot create: " + ErrnoText());
+  WriteAll(fd.Get(), bytes, file);
+  if (::fsync(fd.Get()) != 0) throw FileError(file, "cannot flush to disk: " + ErrnoText());
+  if (::close(fd.Release()) != 0) throw FileError(file, "cannot close: " + ErrnoText());
+}
+
+void SyncFolder(const std::filesystem::path& folder) {
+  Fd dir(::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (dir.Get() >= 0) ::fsync(dir.Get());
+}
+
+void MoveFile(const std::filesystem::path& from, const std::filesystem::path& to) {
+  std::error_code ec;
+  if (std::filesystem::exists(to, ec)) throw FileError(to, "is in the way of a move");
+  if (::rename(from.c_str(), to.c_str()) == 0) {
+    SyncFolder(to.parent_path());
+    return;
+  }
+  if (errno != EXDEV) throw FileError(from, "cannot move to " + to.string() + ": " + ErrnoText());
+  WriteFileDurable(to, ReadFile(from));
+  SyncFolder(to.parent_path());
+  if (::unlink(from.c_str()) != 0) throw FileError(from, "cannot remove after copying: " + ErrnoText());
+}
+
 }  // namespace eng

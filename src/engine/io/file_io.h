@@ -27,5 +27,12 @@ void WriteFilePlain(const std::filesystem::path& file, std::string_view bytes);
 // Adds to the end of a log-like file, making it (and its folder) when missing.
 void AppendFile(const std::filesystem::path& file, std::string_view bytes);
 std::filesystem::path TempPathFor(const std::filesystem::path& file);
+// Writes, flushes to disk and closes the file itself, in place (for a file that is renamed later).
+void WriteFileDurable(const std::filesystem::path& file, std::string_view bytes);
+// Makes the folder's entries (renames, new files) durable.
+void SyncFolder(const std::filesystem::path& folder);
+// A rename that also crosses file systems (then a durable copy and a removal). Replaces nothing:
+// FileError when the target exists.
+void MoveFile(const std::filesystem::path& from, const std::filesystem::path& to);
 
 }  // namespace eng
