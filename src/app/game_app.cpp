@@ -40,6 +40,10 @@ GameApp::GameApp(AppOptions options) : _options(std::move(options)) {
 void GameApp::ShowTitle() {
   _hooks.push_back(InstallPending(*this));
   LoadTables();
+  // The player's state before any screen: loaded or recovered, or a new player's.
+  _player = std::make_unique<PlayerSave>(
+      _folders, std::shared_ptr<eng::PrefStore>(std::shared_ptr<void>(), _platform->preferences.get()),
+      *_loop);
   // Without baked templates (tests that bring no data) the game still runs, with nothing on screen.
   try {
     TitleScreen::Show(*this);
@@ -66,6 +70,7 @@ void GameApp::LoadTables() {
 }
 
 GameApp::~GameApp() {
+  _player.reset();  // its last write while the loop and the folders still exist
   _hooks.clear();
   _ui.reset();
   _drawPass.reset();

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/platform.h"
+#include "app/player_save.h"
 #include "engine/audio/sound.h"
 #include "engine/core/scope.h"
 #include "engine/input/input.h"
@@ -61,6 +62,7 @@ class GameApp {
   eng::Camera& HudCamera() { return _hudCamera; }
   eng::DrawPass& GetDrawPass() { return *_drawPass; }
   eng::Templates& GetTemplates() { return *_templates; }
+  PlayerSave& GetPlayer() { return *_player; }
   // The layers a tap on the world finds colliders in: all but the canvases'.
   static constexpr std::uint32_t kWorldTapMask = ~(1u << eng::Canvas::kUiLayer);
 
@@ -84,6 +86,7 @@ class GameApp {
   std::unique_ptr<eng::UiSystem> _ui;
   std::unique_ptr<eng::EventSystem> _events;
   std::unique_ptr<eng::Templates> _templates;
+  std::unique_ptr<PlayerSave> _player;
   std::vector<eng::Scope> _hooks;
   bool _quit = false;
 };

@@ -15,7 +15,4 @@ class GameApp;
 // Fills the services a component has described as injected, as the project's container will.
 void InjectProject(eng::Component& component);
 
-// The player's cats, until the save is read at start.
-CatMask PendingOwnedCats();
-
 }  // namespace zintra

@@ -23,7 +23,7 @@ TitleScreen& TitleScreen::Show(GameApp& app) {
   const auto& roofSet = TowerSkinCache::GetRoofSet(TowerSkinKey::Day);
 
   // The roof sits above the player's top floor: one floor a cat, and the lobby.
-  const float roofY = TowerLayoutCalculator::CalculateRoofWorldY(PendingOwnedCats().Count() + 1);
+  const float roofY = TowerLayoutCalculator::CalculateRoofWorldY(app.GetPlayer().Data().CatRepo.Count() + 1);
   eng::Camera& camera = app.WorldCamera();
   TitleUtils::ResetCameraProperties(camera, roofY);
 
@@ -68,7 +68,7 @@ eng::Routine TitleScreen::Enter() {
   co_await eng::Delay(0.4);
   if (_roofAnchor && !_roofAnchor->Children().empty()) {
     if (auto* anchors = _roofAnchor->Children().front()->Find("@CatAnchors")) {
-      const CatMask cats = TitleUtils::SampleCatsOnRoof(PendingOwnedCats());
+      const CatMask cats = TitleUtils::SampleCatsOnRoof(_app->GetPlayer().Data().CatRepo.Mask());
       TitleUtils::ShowCatsOnRoof(cats, _app->GetTemplates(), *anchors, _catInstances);
     }
   }

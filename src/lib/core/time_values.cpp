@@ -11,7 +11,9 @@ namespace {
 constexpr std::int64_t kDay = 86400;
 constexpr std::int64_t kDays2020 = 18262;  // 2020-01-01 in days since 1970-01-01
 
-std::int64_t FloorDiv(std::int64_t a, std::int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
+std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {
+  return a / b - ((a % b != 0) && ((a < 0) != (b < 0)));
+}
 
 // Civil-calendar conversions of days since 1970-01-01 (proleptic Gregorian).
 std::int64_t DaysFromCivil(std::int64_t y, unsigned m, unsigned d) {
@@ -49,7 +51,9 @@ std::int32_t Chrono::LocalOffsetSeconds() {
   auto& clock = eng::TheDevice().clock;
   return clock ? clock->LocalOffsetSeconds() : 0;
 }
-StandardTime Chrono::Now() { return StandardTime::FromUnixSeconds(UtcNowUnixSeconds()); }
+StandardTime Chrono::Now() {
+  return StandardTime::FromUnixSeconds(UtcNowUnixSeconds());
+}
 std::int32_t Chrono::SecondsToNextLocalMidnight(StandardTime t) {
   const std::int64_t local = t.ToUnixSeconds() + LocalOffsetSeconds();
   return static_cast<std::int32_t>((FloorDiv(local, kDay) + 1) * kDay - local);
@@ -61,14 +65,24 @@ GameDate GameDate::FromDaysSinceUnixEpoch(std::int64_t days) {
   CivilFromDays(days, y, m, d);
   return {static_cast<std::uint8_t>(y - 2020), static_cast<std::uint8_t>(m), static_cast<std::uint8_t>(d)};
 }
-GameDate GameDate::FromTime(StandardTime t) { return FromDaysSinceUnixEpoch(LocalDay(t)); }
-GameDate GameDate::Today() { return FromTime(Chrono::Now()); }
-std::int64_t GameDate::DaysSinceUnixEpoch() const { return DaysFromCivil(Year(), Month, Day); }
-std::string GameDate::ToString() const { return fmt::format("{:02}/{:02}/{:02}", Year() % 100, Month, Day); }
+GameDate GameDate::FromTime(StandardTime t) {
+  return FromDaysSinceUnixEpoch(LocalDay(t));
+}
+GameDate GameDate::Today() {
+  return FromTime(Chrono::Now());
+}
+std::int64_t GameDate::DaysSinceUnixEpoch() const {
+  return DaysFromCivil(Year(), Month, Day);
+}
+std::string GameDate::ToString() const {
+  return fmt::format("{:02}/{:02}/{:02}", Year() % 100, Month, Day);
+}
 
 GameDateV2 GameDateV2::FromTime(StandardTime t) {
   return GameDateV2(static_cast<std::uint16_t>(LocalDay(t) - kDays2020));
 }
-GameDateV2 GameDateV2::Today() { return FromTime(Chrono::Now()); }
+GameDateV2 GameDateV2::Today() {
+  return FromTime(Chrono::Now());
+}
 
 }  // namespace zintra

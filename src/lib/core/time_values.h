@@ -66,7 +66,9 @@ class GameDateV2 {
   constexpr std::uint16_t GetValue() const { return _days; }
   static GameDateV2 FromTime(StandardTime t);
   static GameDateV2 Today();
-  constexpr GameDateV2 AddDays(int days) const { return GameDateV2(static_cast<std::uint16_t>(_days + days)); }
+  constexpr GameDateV2 AddDays(int days) const {
+    return GameDateV2(static_cast<std::uint16_t>(_days + days));
+  }
   constexpr auto operator<=>(const GameDateV2&) const = default;
 
  private:

@@ -10,6 +10,7 @@
 #include "lib/core/color24.h"
 #include "modules/game_base/cat_traits.h"
 #include "modules/game_base/currency.h"
+#include "modules/game_base/game_values.h"
 #include "modules/game_base/interior_key.h"
 #include "modules/game_base/mission_key.h"
 
@@ -128,8 +129,6 @@ struct GiftSlotPrice {
   static Gold Get(int resultingSlotCount);  // 80 for 3, 100 for 4; anything else logged, zero
   static Gold CalculateTotal() { return Get(3) + Get(4); }
 };
-
-enum class ChoreType : std::int32_t { CleanRoom = 0, CollectThings = 2 };
 
 struct ChoreInfo {
   ChoreType Type = ChoreType::CleanRoom;

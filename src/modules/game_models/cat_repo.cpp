@@ -9,7 +9,8 @@ namespace zintra {
 
 void InteriorInven::Add(InteriorIndex i) {
   if (_data[i])
-    eng::LogError("[InteriorInven] 이미 소유한 가구를 추가하려했습니다: {}", i == 0 ? std::string("First") : std::to_string(i));
+    eng::LogError("[InteriorInven] 이미 소유한 가구를 추가하려했습니다: {}",
+                  i == 0 ? std::string("First") : std::to_string(i));
   _data.Set(i);
 }
 
@@ -19,7 +20,9 @@ int TreasureInven::SumPiecesForCompletedTreasures() const {
   return kSums[Count];
 }
 
-CatRepo::CatRepo(std::vector<CatModel> list) : _list(std::move(list)) { Rebuild(); }
+CatRepo::CatRepo(std::vector<CatModel> list) : _list(std::move(list)) {
+  Rebuild();
+}
 
 CatRepo CatRepo::CreateNewbie(StandardTime time) {
   return CatRepo({CatModel::CreateNewlyMovedIn(CatType::Normal, time)});
@@ -58,7 +61,8 @@ void CatRepo::Add(CatModel model) {
   const auto i = static_cast<unsigned>(model.Type);
   if (i >= 26) throw std::out_of_range("unknown cat type " + std::to_string(i));
   if (Has(model.Type))
-    throw std::invalid_argument("이미 동일한 고양이를 가지고 있습니다: " + std::string(CatTypeUtils::ToStringFast(model.Type)));
+    throw std::invalid_argument("이미 동일한 고양이를 가지고 있습니다: " +
+                                std::string(CatTypeUtils::ToStringFast(model.Type)));
   _indexMap[i] = static_cast<std::uint8_t>(_list.size());
   _mask.Set(model.Type);
   _list.push_back(std::move(model));

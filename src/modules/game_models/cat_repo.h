@@ -35,7 +35,9 @@ struct TreasureInven {
   static constexpr std::uint8_t LockedByte = 255;
   bool Locked = true;
   std::uint8_t Count = 0;  // collected in index order, so the staged treasure has index Count
-  static TreasureInven Unflat(std::uint8_t b) { return b == LockedByte ? TreasureInven{} : TreasureInven{false, b}; }
+  static TreasureInven Unflat(std::uint8_t b) {
+    return b == LockedByte ? TreasureInven{} : TreasureInven{false, b};
+  }
   std::uint8_t Flat() const { return Locked ? LockedByte : Count; }
   bool Unlocked() const { return !Locked; }
   bool Has(TreasureIndex i) const { return std::uint8_t(i) < Count; }

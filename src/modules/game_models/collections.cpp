@@ -34,7 +34,8 @@ bool GiftUncoverRegistry::TryGetMask(GiftKey gift, std::uint8_t& mask) const {
 
 void GiftUncoverRegistry::AddMatch(GiftKey gift, std::uint8_t match) {
   std::uint8_t mask = 0;
-  if (!TryGetMask(gift, mask)) eng::LogError("[GiftUncoverRegistry] Gift is not uncovered yet: {}", int(gift));
+  if (!TryGetMask(gift, mask))
+    eng::LogError("[GiftUncoverRegistry] Gift is not uncovered yet: {}", int(gift));
   const auto bit = std::uint8_t(1u << (match & 7));
   if (mask & bit) {
     eng::LogError("[GiftUncoverRegistry] Gift match is already uncovered: {}, {}", int(gift), int(match));
@@ -50,7 +51,8 @@ int GiftUncoverRegistry::CountFoundMatches() const {
 }
 
 void TreasureProgressRepo::Start(CatType cat) {
-  if (!_data.emplace(cat, 0).second) throw std::invalid_argument("the treasure photo of this cat is already in progress");
+  if (!_data.emplace(cat, 0).second)
+    throw std::invalid_argument("the treasure photo of this cat is already in progress");
 }
 
 int TreasureProgressRepo::SumPieceCount() const {
@@ -65,7 +67,8 @@ bool IAPHistory::Contains(std::uint32_t id) const {
 
 void IAPHistory::Add(IAPModel model) {
   if (Contains(model.TransactionId))
-    throw std::invalid_argument("이미 동일한 TransactionId의 IAP가 존재합니다: " + std::to_string(model.TransactionId));
+    throw std::invalid_argument("이미 동일한 TransactionId의 IAP가 존재합니다: " +
+                                std::to_string(model.TransactionId));
   _list.push_back(model);
 }
 

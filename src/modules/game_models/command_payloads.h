@@ -26,8 +26,12 @@ struct NonogramThemeRewardKey {
 };
 
 namespace payload {
-constexpr std::int32_t U8(std::int32_t v) { return v & 0xFF; }
-constexpr std::int32_t U16(std::int32_t v) { return v & 0xFFFF; }
+constexpr std::int32_t U8(std::int32_t v) {
+  return v & 0xFF;
+}
+constexpr std::int32_t U16(std::int32_t v) {
+  return v & 0xFFFF;
+}
 template <CommandType T>
 struct Empty {
   constexpr operator Command() const { return {T, 0, 0}; }

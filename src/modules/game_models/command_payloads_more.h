@@ -7,7 +7,9 @@ namespace zintra {
 struct HintItemPlusCommand {
   std::uint16_t Amount;
   constexpr operator Command() const { return {CommandType::HintItemPlus, Amount, 0}; }
-  static constexpr HintItemPlusCommand From(const Command& c) { return {std::uint16_t(payload::U16(c.Int1))}; }
+  static constexpr HintItemPlusCommand From(const Command& c) {
+    return {std::uint16_t(payload::U16(c.Int1))};
+  }
 };
 struct PencilSpendCommand {
   Pencil Amount;
@@ -74,7 +76,9 @@ struct ChoreRescheduleCommand {
   constexpr operator Command() const {
     return {CommandType::ChoreReschedule, std::int32_t(StartTime.GetValue()), 0};
   }
-  static constexpr ChoreRescheduleCommand From(const Command& c) { return {StandardTime(std::uint32_t(c.Int1))}; }
+  static constexpr ChoreRescheduleCommand From(const Command& c) {
+    return {StandardTime(std::uint32_t(c.Int1))};
+  }
 };
 struct AchievementUpdateStageCommand {
   AchievementKey Key;
@@ -106,7 +110,9 @@ struct LastPlayDateUpdateCommand {
 struct ReferralAddRefereeCommand {
   SaveId RefereeId;
   constexpr operator Command() const { return {CommandType::ReferralAddReferee, std::int32_t(RefereeId), 0}; }
-  static constexpr ReferralAddRefereeCommand From(const Command& c) { return {SaveId(std::uint32_t(c.Int1))}; }
+  static constexpr ReferralAddRefereeCommand From(const Command& c) {
+    return {SaveId(std::uint32_t(c.Int1))};
+  }
 };
 struct GiftMatchUncoverCommand {
   GiftKey Gift;

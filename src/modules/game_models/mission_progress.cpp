@@ -30,7 +30,8 @@ void MissionProgressHub::SetToNotInProgress(MissionKey key) const {
     return;
   }
   if (!(current == key))
-    eng::LogError("[MissionProgressHub] 완료를 시도한 미션과 현재 미션이 다릅니다: {}, {}", key.ToString(), current.ToString());
+    eng::LogError("[MissionProgressHub] 완료를 시도한 미션과 현재 미션이 다릅니다: {}, {}", key.ToString(),
+                  current.ToString());
   model.SetToNotInProgress();
 }
 
@@ -68,7 +69,9 @@ void MissionResultRepo::ForceSetMissionCompleteCount(CatType cat, std::uint8_t c
   if (CatTypeUtils::IsRegular(cat)) _totalMain += diff;
 }
 
-void MissionResultRepo::Reset() { *this = MissionResultRepo(); }
+void MissionResultRepo::Reset() {
+  *this = MissionResultRepo();
+}
 
 namespace {
 // The legacy line: cat and sub index of each of its 41 missions.

@@ -24,7 +24,9 @@ class MissionProgressModel {
   bool IsInProgress(CatType cat) const { return _requester == std::uint8_t(cat); }
   bool TryGetMissionKey(MissionKey& key) const;
   MissionKey ForceGetMissionKey() const;  // throws when none is in progress
-  void SetInProgress(MissionKey key) { _requester = std::uint8_t(key.Requester()), _subIndex = key.SubIndex(); }
+  void SetInProgress(MissionKey key) {
+    _requester = std::uint8_t(key.Requester()), _subIndex = key.SubIndex();
+  }
   void SetToNotInProgress() { _requester = NotInProgress, _subIndex = 0; }
 
  private:

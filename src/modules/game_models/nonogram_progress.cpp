@@ -108,7 +108,7 @@ void NonogramResultRepo::ForceSetThemeResult(int theme, std::uint32_t word) {
 }
 
 NonogramWinResult NonogramRewardAnalyzer::AnalyzeRewardForStarCount(NonogramDifficulty d, int oldStars,
-                                                                   int newStars) {
+                                                                    int newStars) {
   const int full = NonogramDifficultyUtils::IsNormal(d) ? 5 : 12;
   const int base = full - 3;
   const int old = oldStars == 0 ? 0 : base + oldStars;

@@ -20,7 +20,9 @@ class NonogramProgressModel {
     return NonogramDifficultyUtils::IsNormal(d) ? NormalLevel : HardLevel;
   }
   bool IsEasySwitchOn() const { return EasySwitchOffLevel == EasySwitchOn; }
-  bool IsEasySwitchOnAt(NonogramLevelIndex level) const { return IsEasySwitchOn() || EasySwitchOffLevel >= level; }
+  bool IsEasySwitchOnAt(NonogramLevelIndex level) const {
+    return IsEasySwitchOn() || EasySwitchOffLevel >= level;
+  }
   void TurnOffEasySwitch(NonogramLevelIndex level);
 };
 
@@ -69,7 +71,8 @@ bool FixPlayLevel(NonogramResultRepo& repo, NonogramLevelIndex level, NonogramLe
 class NonogramThemeRewardRegistry {
  public:
   NonogramThemeRewardRegistry() = default;
-  explicit NonogramThemeRewardRegistry(std::vector<NonogramThemeRewardKey> marks) : _marks(std::move(marks)) {}
+  explicit NonogramThemeRewardRegistry(std::vector<NonogramThemeRewardKey> marks)
+      : _marks(std::move(marks)) {}
   int Count() const { return int(_marks.size()); }
   bool Any() const { return !_marks.empty(); }
   int IndexOf(NonogramThemeRewardKey key) const;

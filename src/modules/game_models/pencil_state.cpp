@@ -19,7 +19,9 @@ PencilState::PencilState(Pencil count, std::optional<StandardTime> checkpoint, b
   _nextFillTime = infinite ? std::nullopt : checkpoint;
 }
 
-PencilState PencilState::CreateNewbie() { return {Pencil(15), std::nullopt, false}; }
+PencilState PencilState::CreateNewbie() {
+  return {Pencil(15), std::nullopt, false};
+}
 
 PencilState PencilState::Unflat(std::uint16_t count, std::uint32_t checkpoint, bool infinite) {
   return {Pencil(std::int32_t{count}), checkpoint ? std::optional(StandardTime(checkpoint)) : std::nullopt,

@@ -40,7 +40,9 @@ struct PiggyBankModel {
   static constexpr std::uint8_t Inaccessible = 255;
   std::uint8_t Progress = Inaccessible;
   std::uint16_t SaleEndDate = 0;
-  static PiggyBankModel Unflat(std::uint32_t v) { return {std::uint8_t(v & 255), std::uint16_t((v >> 8) & 0xFFFF)}; }
+  static PiggyBankModel Unflat(std::uint32_t v) {
+    return {std::uint8_t(v & 255), std::uint16_t((v >> 8) & 0xFFFF)};
+  }
   std::uint32_t Flat() const { return (std::uint32_t{SaleEndDate} << 8) | Progress; }
   bool IsAccessible() const { return Progress != Inaccessible; }
   bool IsNotFull() const { return Progress < 100; }

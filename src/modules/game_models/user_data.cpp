@@ -7,14 +7,16 @@
 
 namespace zintra {
 
-
 std::int32_t PlayTime::GetSessionPlayTime() {
   static const auto start = std::chrono::steady_clock::now();
-  const auto elapsed = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - start);
+  const auto elapsed =
+      std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - start);
   return elapsed.count() > 0 ? static_cast<std::int32_t>(elapsed.count()) : 0;
 }
 
-std::int32_t UserData::CalculatePlayTime() const { return PlayTimeOnStartup + PlayTime::GetSessionPlayTime(); }
+std::int32_t UserData::CalculatePlayTime() const {
+  return PlayTimeOnStartup + PlayTime::GetSessionPlayTime();
+}
 
 std::shared_ptr<UserData> UserData::CreateNewbie(StandardTime time) {
   auto data = std::make_shared<UserData>();
@@ -48,32 +50,37 @@ std::string UserData::Flat() const {
   const auto rewardVector = builder.CreateVectorOfStructs(rewards);
   std::vector<fb::AchievementModelV3> achievements;
   for (const auto& a : AchievementRepo.List())
-    if (a.CurrentStage != AchievementStage::Stage0) achievements.emplace_back(a.Key, std::uint8_t(a.CurrentStage));
+    if (a.CurrentStage != AchievementStage::Stage0)
+      achievements.emplace_back(a.Key, std::uint8_t(a.CurrentStage));
   const auto achievementVector = builder.CreateVectorOfStructs(achievements);
   std::vector<fb::GiftUncoverModelV13> gifts;
   for (const auto& [gift, mask] : GiftUncoverRegistry.Map()) gifts.emplace_back(gift, mask);
   const auto giftVector = builder.CreateVectorOfStructs(gifts);
   std::vector<fb::TreasureProgressModelV13> treasures;
-  for (const auto& [cat, pieces] : TreasureProgressRepo.Map()) treasures.emplace_back(fb::CatType(cat), pieces);
+  for (const auto& [cat, pieces] : TreasureProgressRepo.Map())
+    treasures.emplace_back(fb::CatType(cat), pieces);
   const auto treasureVector = builder.CreateVectorOfStructs(treasures);
   const auto refereeVector = builder.CreateVector(Referral.Flat());
   std::vector<fb::IAPModel> purchases;
-  for (const auto& p : IAPHistory.List()) purchases.emplace_back(std::uint8_t(p.ProductType), p.TransactionId, p.Processed);
+  for (const auto& p : IAPHistory.List())
+    purchases.emplace_back(std::uint8_t(p.ProductType), p.TransactionId, p.Processed);
   const auto purchaseVector = builder.CreateVectorOfStructs(purchases);
 
   const fb::Wallet wallet(Wallet.RawGold(), Wallet.RawGem(), Wallet.RawHint());
   const auto pencil = PencilState.Flat();
   const fb::PencilStateV15 pencils(pencil.pencil, pencil.checkpoint, pencil.infinite);
-  const fb::MissionProgressModelV8 mainMission(MainMissionProgress.RawRequester(), MainMissionProgress.RawSubIndex());
-  const fb::MissionProgressModelV8 sideMission(SideMissionProgress.RawRequester(), SideMissionProgress.RawSubIndex());
+  const fb::MissionProgressModelV8 mainMission(MainMissionProgress.RawRequester(),
+                                               MainMissionProgress.RawSubIndex());
+  const fb::MissionProgressModelV8 sideMission(SideMissionProgress.RawRequester(),
+                                               SideMissionProgress.RawSubIndex());
   const fb::NonogramProgressModelV6 progress(NonogramProgress.NormalLevel, NonogramProgress.HardLevel,
                                              NonogramProgress.EasySwitchOffLevel);
   const fb::TotemStateV5 totem(TotemState.CatInProgress, TotemState.HappyCats.Flat());
   const fb::PremiumCatEventModelV11 premium(std::uint8_t(PremiumCatEvent.EngagingCat),
                                             std::uint8_t(PremiumCatEvent.CurrentStage));
   const fb::StatisticsV15 statistics(Statistics.LastPlayDate.Flat(), Statistics.ConsecutivePlayDays,
-                                     Statistics.RewardedAdWatch, std::uint32_t(Statistics.GoldEarn.GetValue()),
-                                     Statistics.GiftGave);
+                                     Statistics.RewardedAdWatch,
+                                     std::uint32_t(Statistics.GoldEarn.GetValue()), Statistics.GiftGave);
 
   fb::UserDataLatestBuilder table(builder);
   table.add_save_id(SaveId);
@@ -118,7 +125,8 @@ void UserDataFixer::Fix(UserData& data, const IAchievementStages* stages) {
     data.NonogramProgress.HardLevel = fixed;
   if (stages) {
     for (auto& model : data.AchievementRepo.Models())
-      if ((model.CurrentStage == AchievementStage::Stage3 || model.CurrentStage == AchievementStage::Stage4) &&
+      if ((model.CurrentStage == AchievementStage::Stage3 ||
+           model.CurrentStage == AchievementStage::Stage4) &&
           stages->HasThreeStages(model.Key))
         model.CurrentStage = AchievementStage::AllCompleted;
   }

@@ -77,7 +77,9 @@ class UserData {
   static std::shared_ptr<UserData> Create(std::span<const std::uint8_t> bytes,
                                           const IAchievementStages* stages = nullptr);
   static std::shared_ptr<UserData> Create(std::string_view bytes, const IAchievementStages* stages = nullptr);
-  static int GetSchemaVersion(std::span<const std::uint8_t> bytes) { return bytes.empty() ? -1 : bytes.back(); }
+  static int GetSchemaVersion(std::span<const std::uint8_t> bytes) {
+    return bytes.empty() ? -1 : bytes.back();
+  }
 };
 
 struct SaveFormatError : std::runtime_error {
@@ -96,7 +98,9 @@ struct PlayTime {
 struct UserDataExtensions {
   static bool HasPurchase_InfinitePencil(const UserData& d) { return d.NonogramSkinInven.Has(22); }
   static bool HasPurchase_PencilPromotion(const UserData& d) { return d.NonogramSkinInven.Has(8); }
-  static bool HasPurchase_RemoveAds(const UserData& d) { return d.FlagList.IsOn(FlagKey::RemovedBannerAndInterstitialAds); }
+  static bool HasPurchase_RemoveAds(const UserData& d) {
+    return d.FlagList.IsOn(FlagKey::RemovedBannerAndInterstitialAds);
+  }
 };
 
 }  // namespace zintra

@@ -38,7 +38,8 @@ CatRepo ReadCats(const Cats* cats) {
       model.FirstMetTime = StandardTime(c->first_met_time());
       model.Relationship = Relationship(std::min<int>(c->relationship(), int(Relationship::Last)));
       model.Interiors = InteriorInven(InteriorIndexMask(std::uint32_t(c->interior_inven())));
-      if constexpr (requires { c->treasure_inven(); }) model.Treasures = TreasureInven::Unflat(c->treasure_inven());
+      if constexpr (requires { c->treasure_inven(); })
+        model.Treasures = TreasureInven::Unflat(c->treasure_inven());
       if constexpr (requires { c->friend_medal_date(); })
         if (c->friend_medal_date()) model.FriendMedalDate = GameDateV2(c->friend_medal_date());
       list.push_back(model);
@@ -47,7 +48,9 @@ CatRepo ReadCats(const Cats* cats) {
   return CatRepo(std::move(list));
 }
 
-MissionProgressModel ReadProgress(const fb::MissionProgressModelV8& p) { return {p.requester(), p.sub_index()}; }
+MissionProgressModel ReadProgress(const fb::MissionProgressModelV8& p) {
+  return {p.requester(), p.sub_index()};
+}
 
 template <int V, typename Root>
 void Read(const Root& r, UserData& d) {
@@ -74,18 +77,25 @@ void Read(const Root& r, UserData& d) {
     }
   } else {
     d.MissionResult = MissionResultRepo(Copy<std::uint8_t>(r.mission_result()));
-    if constexpr (V <= 10) d.MainMissionProgress = ReadProgress(Need(r.mission_progress(), "mission progress"));
-    else d.MainMissionProgress = ReadProgress(Need(r.main_mission_progress(), "main mission"));
+    if constexpr (V <= 10)
+      d.MainMissionProgress = ReadProgress(Need(r.mission_progress(), "mission progress"));
+    else
+      d.MainMissionProgress = ReadProgress(Need(r.main_mission_progress(), "main mission"));
   }
-  if constexpr (V >= 12) d.SideMissionProgress = ReadProgress(Need(r.side_mission_progress(), "side mission"));
+  if constexpr (V >= 12)
+    d.SideMissionProgress = ReadProgress(Need(r.side_mission_progress(), "side mission"));
 
-  if constexpr (V <= 11) d.ChoreSchedule.StartTime = StandardTime(Need(r.chore_schedule(), "chores").start_time());
-  else d.ChoreSchedule.StartTime = StandardTime(r.chore_start_time());
+  if constexpr (V <= 11)
+    d.ChoreSchedule.StartTime = StandardTime(Need(r.chore_schedule(), "chores").start_time());
+  else
+    d.ChoreSchedule.StartTime = StandardTime(r.chore_start_time());
 
   if (!r.nonogram_normal_mode_result()) throw SaveFormatError("the save document has no normal results");
-  d.NonogramNormalModeResultRepo = {Copy<std::uint32_t>(r.nonogram_normal_mode_result()), NonogramDifficulty::Normal};
+  d.NonogramNormalModeResultRepo = {Copy<std::uint32_t>(r.nonogram_normal_mode_result()),
+                                    NonogramDifficulty::Normal};
   if constexpr (V >= 6)
-    d.NonogramHardModeResultRepo = {Copy<std::uint32_t>(r.nonogram_hard_mode_result()), NonogramDifficulty::Hard};
+    d.NonogramHardModeResultRepo = {Copy<std::uint32_t>(r.nonogram_hard_mode_result()),
+                                    NonogramDifficulty::Hard};
 
   const auto& np = Need(r.nonogram_progress(), "puzzle progress");
   if constexpr (V <= 3) {
@@ -105,7 +115,8 @@ void Read(const Root& r, UserData& d) {
 
   std::vector<NonogramThemeRewardKey> rewards;
   if (const auto* v = r.nonogram_theme_reward())
-    for (const auto* k : *v) rewards.push_back({NonogramDifficulty(std::uint8_t(k->category() - 2) & 1), k->theme_index()});
+    for (const auto* k : *v)
+      rewards.push_back({NonogramDifficulty(std::uint8_t(k->category() - 2) & 1), k->theme_index()});
   d.NonogramThemeRewards = NonogramThemeRewardRegistry(std::move(rewards));
 
   if constexpr (V >= 10) d.TowerSkinInven = SkinInven(r.tower_skin_inven());
@@ -153,7 +164,8 @@ void Read(const Root& r, UserData& d) {
   if constexpr (V >= 15) d.PiggyBank = PiggyBankModel::Unflat(r.piggy_bank());
   std::vector<IAPModel> purchases;
   if (const auto* v = r.iap_model())
-    for (const auto* m : *v) purchases.push_back({IAPProductType(m->product_type()), m->transaction_id(), m->processed()});
+    for (const auto* m : *v)
+      purchases.push_back({IAPProductType(m->product_type()), m->transaction_id(), m->processed()});
   d.IAPHistory = IAPHistory(std::move(purchases));
 }
 
@@ -171,7 +183,8 @@ std::shared_ptr<UserData> UserData::Create(std::string_view bytes, const IAchiev
   return Create(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()), stages);
 }
 
-std::shared_ptr<UserData> UserData::Create(std::span<const std::uint8_t> input, const IAchievementStages* stages) {
+std::shared_ptr<UserData> UserData::Create(std::span<const std::uint8_t> input,
+                                           const IAchievementStages* stages) {
   if (input.empty()) throw SaveFormatError("주어진 bytes 가 비어있습니다.");
   const int version = input.back();
   // Read in place from an 8-byte-aligned copy, so no struct is read across an alignment boundary.
@@ -181,22 +194,53 @@ std::shared_ptr<UserData> UserData::Create(std::span<const std::uint8_t> input, 
   const std::size_t size = input.size();
   auto d = std::make_shared<UserData>();
   switch (version) {
-    case 1: VerifyAndRead<1, fb::UserDataV1>(bytes, size, *d); break;
-    case 2: VerifyAndRead<2, fb::UserDataV2>(bytes, size, *d); break;
-    case 3: VerifyAndRead<3, fb::UserDataV3>(bytes, size, *d); break;
-    case 4: VerifyAndRead<4, fb::UserDataV4>(bytes, size, *d); break;
-    case 5: VerifyAndRead<5, fb::UserDataV5>(bytes, size, *d); break;
-    case 6: VerifyAndRead<6, fb::UserDataV6>(bytes, size, *d); break;
-    case 7: VerifyAndRead<7, fb::UserDataV7>(bytes, size, *d); break;
-    case 8: VerifyAndRead<8, fb::UserDataV8>(bytes, size, *d); break;
-    case 9: VerifyAndRead<9, fb::UserDataV9>(bytes, size, *d); break;
-    case 10: VerifyAndRead<10, fb::UserDataV10>(bytes, size, *d); break;
-    case 11: VerifyAndRead<11, fb::UserDataV11>(bytes, size, *d); break;
-    case 12: VerifyAndRead<12, fb::UserDataV12>(bytes, size, *d); break;
-    case 13: VerifyAndRead<13, fb::UserDataV13>(bytes, size, *d); break;
-    case 14: VerifyAndRead<14, fb::UserDataV14>(bytes, size, *d); break;
-    case 15: VerifyAndRead<15, fb::UserDataLatest>(bytes, size, *d); break;
-    default: throw SaveFormatError("schemaVersion out of range: " + std::to_string(version));
+    case 1:
+      VerifyAndRead<1, fb::UserDataV1>(bytes, size, *d);
+      break;
+    case 2:
+      VerifyAndRead<2, fb::UserDataV2>(bytes, size, *d);
+      break;
+    case 3:
+      VerifyAndRead<3, fb::UserDataV3>(bytes, size, *d);
+      break;
+    case 4:
+      VerifyAndRead<4, fb::UserDataV4>(bytes, size, *d);
+      break;
+    case 5:
+      VerifyAndRead<5, fb::UserDataV5>(bytes, size, *d);
+      break;
+    case 6:
+      VerifyAndRead<6, fb::UserDataV6>(bytes, size, *d);
+      break;
+    case 7:
+      VerifyAndRead<7, fb::UserDataV7>(bytes, size, *d);
+      break;
+    case 8:
+      VerifyAndRead<8, fb::UserDataV8>(bytes, size, *d);
+      break;
+    case 9:
+      VerifyAndRead<9, fb::UserDataV9>(bytes, size, *d);
+      break;
+    case 10:
+      VerifyAndRead<10, fb::UserDataV10>(bytes, size, *d);
+      break;
+    case 11:
+      VerifyAndRead<11, fb::UserDataV11>(bytes, size, *d);
+      break;
+    case 12:
+      VerifyAndRead<12, fb::UserDataV12>(bytes, size, *d);
+      break;
+    case 13:
+      VerifyAndRead<13, fb::UserDataV13>(bytes, size, *d);
+      break;
+    case 14:
+      VerifyAndRead<14, fb::UserDataV14>(bytes, size, *d);
+      break;
+    case 15:
+      VerifyAndRead<15, fb::UserDataLatest>(bytes, size, *d);
+      break;
+    default:
+      throw SaveFormatError("schemaVersion out of range: " + std::to_string(version));
   }
   UserDataFixer::Fix(*d, stages);
   return d;

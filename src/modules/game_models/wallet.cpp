@@ -6,13 +6,18 @@
 
 namespace zintra {
 
-Wallet Wallet::CreateNewbie() { return {0, 0, 10}; }
+Wallet Wallet::CreateNewbie() {
+  return {0, 0, 10};
+}
 
 int Wallet::operator[](CurrencyType currency) const {
   switch (currency) {
-    case CurrencyType::Gold: return _gold;
-    case CurrencyType::Gem: return _gem;
-    default: throw std::out_of_range("currencyType");
+    case CurrencyType::Gold:
+      return _gold;
+    case CurrencyType::Gem:
+      return _gem;
+    default:
+      throw std::out_of_range("currencyType");
   }
 }
 

@@ -10,7 +10,8 @@ namespace zintra {
 class Wallet {
  public:
   Wallet() = default;
-  Wallet(std::uint16_t gold, std::uint16_t gem, std::uint16_t hint) : _gold(gold), _gem(gem), _hintItem(hint) {}
+  Wallet(std::uint16_t gold, std::uint16_t gem, std::uint16_t hint)
+      : _gold(gold), _gem(gem), _hintItem(hint) {}
   static Wallet CreateNewbie();
 
   Gold GetGold() const { return Gold(std::int32_t{_gold}); }

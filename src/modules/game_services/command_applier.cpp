@@ -39,24 +39,40 @@ void CommandApplier::Apply(const Command& c) {
       d.Statistics.GoldEarn = d.Statistics.GoldEarn + amount;
       break;
     }
-    case CommandType::GoldMinus: d.Wallet.MinusGold(GoldMinusCommand::From(c).Amount); break;
-    case CommandType::GemPlus: d.Wallet.PlusGem(GemPlusCommand::From(c).Amount); break;
-    case CommandType::GemMinus: d.Wallet.MinusGem(GemMinusCommand::From(c).Amount); break;
-    case CommandType::HintItemPlus: d.Wallet.PlusHintItem(HintItemPlusCommand::From(c).Amount); break;
-    case CommandType::HintItemUse: d.Wallet.MinusHintItem(1); break;
-    case CommandType::PencilPlus: d.PencilState.Add(PencilPlusCommand::From(c).Amount); break;
+    case CommandType::GoldMinus:
+      d.Wallet.MinusGold(GoldMinusCommand::From(c).Amount);
+      break;
+    case CommandType::GemPlus:
+      d.Wallet.PlusGem(GemPlusCommand::From(c).Amount);
+      break;
+    case CommandType::GemMinus:
+      d.Wallet.MinusGem(GemMinusCommand::From(c).Amount);
+      break;
+    case CommandType::HintItemPlus:
+      d.Wallet.PlusHintItem(HintItemPlusCommand::From(c).Amount);
+      break;
+    case CommandType::HintItemUse:
+      d.Wallet.MinusHintItem(1);
+      break;
+    case CommandType::PencilPlus:
+      d.PencilState.Add(PencilPlusCommand::From(c).Amount);
+      break;
     case CommandType::PencilSpend: {
       const auto p = PencilSpendCommand::From(c);
       d.PencilState.Spend(p.Amount, p.Time);
       break;
     }
-    case CommandType::NonogramLevelComplete: CompleteLevel(c); break;
+    case CommandType::NonogramLevelComplete:
+      CompleteLevel(c);
+      break;
     case CommandType::NonogramLevelChange: {
       const auto key = NonogramLevelChangeCommand::From(c).Key;
       d.NonogramProgress[key.difficulty] = key.levelIndex;
       break;
     }
-    case CommandType::NonogramThemeRewardSet: d.NonogramThemeRewards.Set(NonogramThemeRewardSetCommand::From(c).Key); break;
+    case CommandType::NonogramThemeRewardSet:
+      d.NonogramThemeRewards.Set(NonogramThemeRewardSetCommand::From(c).Key);
+      break;
     case CommandType::NonogramThemeRewardUnset:
       d.NonogramThemeRewards.Unset(NonogramThemeRewardUnsetCommand::From(c).Key);
       break;
@@ -96,7 +112,9 @@ void CommandApplier::Apply(const Command& c) {
       d.CatRepo[key.Cat()].Treasures.Add(key.Index());
       break;
     }
-    case CommandType::MissionStart: d.MissionProgress().SetInProgress(MissionStartCommand::From(c).Key); break;
+    case CommandType::MissionStart:
+      d.MissionProgress().SetInProgress(MissionStartCommand::From(c).Key);
+      break;
     case CommandType::MissionComplete: {
       const auto key = MissionCompleteCommand::From(c).Key;
       d.MissionProgress().SetToNotInProgress(key);
@@ -109,12 +127,15 @@ void CommandApplier::Apply(const Command& c) {
     case CommandType::TotemStateChangeCatToHappy: {
       const CatType cat = TotemStateChangeCatToHappyCommand::From(c).Cat;
       if (d.TotemState.HappyCats[cat])
-        eng::LogError("[CommandApplier] 이미 주어진 고양이의 토템미션을 완료한 상태입니다: {}", CatTypeUtils::ToStringFast(cat));
+        eng::LogError("[CommandApplier] 이미 주어진 고양이의 토템미션을 완료한 상태입니다: {}",
+                      CatTypeUtils::ToStringFast(cat));
       if (d.TotemState.CatInProgress == std::uint8_t(cat)) d.TotemState.CatInProgress = 255;
       d.TotemState.HappyCats.Set(cat);
       break;
     }
-    case CommandType::ChoreReschedule: d.ChoreSchedule.StartTime = ChoreRescheduleCommand::From(c).StartTime; break;
+    case CommandType::ChoreReschedule:
+      d.ChoreSchedule.StartTime = ChoreRescheduleCommand::From(c).StartTime;
+      break;
     case CommandType::AchievementUpdateStage: {
       const auto p = AchievementUpdateStageCommand::From(c);
       auto& model = d.AchievementRepo[p.Key];
@@ -123,7 +144,9 @@ void CommandApplier::Apply(const Command& c) {
       model.CurrentStage = p.NewStage;
       break;
     }
-    case CommandType::FlagSet: d.FlagList.Set(FlagSetCommand::From(c).Value); break;
+    case CommandType::FlagSet:
+      d.FlagList.Set(FlagSetCommand::From(c).Value);
+      break;
     case CommandType::PremiumCatEventAdvanceStage:
     case CommandType::PremiumCatEventStopEngaging: {
       const CatType cat = CatType(payload::U8(c.Int1));
@@ -142,10 +165,18 @@ void CommandApplier::Apply(const Command& c) {
       d.PremiumCatEvent.AdvanceStageOrFinishEvent();
       break;
     }
-    case CommandType::LastPlayDateUpdate: d.Statistics.LastPlayDate = LastPlayDateUpdateCommand::From(c).Date; break;
-    case CommandType::ConsecutivePlayDaysIncrease: ++d.Statistics.ConsecutivePlayDays; break;
-    case CommandType::ConsecutivePlayDaysReset: d.Statistics.ConsecutivePlayDays = 1; break;
-    case CommandType::ReferralAddReferee: d.Referral.Add(ReferralAddRefereeCommand::From(c).RefereeId); break;
+    case CommandType::LastPlayDateUpdate:
+      d.Statistics.LastPlayDate = LastPlayDateUpdateCommand::From(c).Date;
+      break;
+    case CommandType::ConsecutivePlayDaysIncrease:
+      ++d.Statistics.ConsecutivePlayDays;
+      break;
+    case CommandType::ConsecutivePlayDaysReset:
+      d.Statistics.ConsecutivePlayDays = 1;
+      break;
+    case CommandType::ReferralAddReferee:
+      d.Referral.Add(ReferralAddRefereeCommand::From(c).RefereeId);
+      break;
     case CommandType::GiftUncover: {
       const GiftKey gift = GiftUncoverCommand::From(c).Value;
       d.GiftUncoverRegistry.SetUncovered(gift);
@@ -162,7 +193,9 @@ void CommandApplier::Apply(const Command& c) {
       }
       break;
     }
-    case CommandType::GiftSlotAdd: d.GiftSlotCount = std::uint8_t(d.GiftSlotCount + 1); break;
+    case CommandType::GiftSlotAdd:
+      d.GiftSlotCount = std::uint8_t(d.GiftSlotCount + 1);
+      break;
     case CommandType::GiftSlotEject:
       if (_pref) {
         auto slots = _pref->GetGiftSlotState();
@@ -170,11 +203,21 @@ void CommandApplier::Apply(const Command& c) {
         _pref->SetGiftSlotState(slots);
       }
       break;
-    case CommandType::GiftGaveIncrease: ++d.Statistics.GiftGave; break;
-    case CommandType::TreasureInvenUnlock: d.CatRepo[TreasureInvenUnlockCommand::From(c).Cat].Treasures.Unlock(); break;
-    case CommandType::TreasureProgressStart: d.TreasureProgressRepo.Start(TreasureProgressStartCommand::From(c).Cat); break;
-    case CommandType::TreasureProgressEnd: d.TreasureProgressRepo.End(TreasureProgressEndCommand::From(c).Cat); break;
-    case CommandType::TreasureProgressAdd: d.TreasureProgressRepo.IncProgress(TreasureProgressAddCommand::From(c).Cat); break;
+    case CommandType::GiftGaveIncrease:
+      ++d.Statistics.GiftGave;
+      break;
+    case CommandType::TreasureInvenUnlock:
+      d.CatRepo[TreasureInvenUnlockCommand::From(c).Cat].Treasures.Unlock();
+      break;
+    case CommandType::TreasureProgressStart:
+      d.TreasureProgressRepo.Start(TreasureProgressStartCommand::From(c).Cat);
+      break;
+    case CommandType::TreasureProgressEnd:
+      d.TreasureProgressRepo.End(TreasureProgressEndCommand::From(c).Cat);
+      break;
+    case CommandType::TreasureProgressAdd:
+      d.TreasureProgressRepo.IncProgress(TreasureProgressAddCommand::From(c).Cat);
+      break;
     case CommandType::FriendMedalSet: {
       const CatType cat = FriendMedalSetCommand::From(c).Cat;
       d.CatRepo[cat].FriendMedalDate = GameDateV2::Today();
@@ -187,7 +230,8 @@ void CommandApplier::Apply(const Command& c) {
       break;
     }
     default:
-      throw std::invalid_argument("Unhandled command type: " + std::string(CommandTypeUtils::ToStringFast(c.Type)));
+      throw std::invalid_argument("Unhandled command type: " +
+                                  std::string(CommandTypeUtils::ToStringFast(c.Type)));
   }
 }
 

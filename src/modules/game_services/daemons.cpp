@@ -7,11 +7,14 @@
 
 namespace zintra {
 
-PencilUpdateDaemon::PencilUpdateDaemon(std::shared_ptr<PencilState> pencils, std::shared_ptr<DisplayValues> shown,
+PencilUpdateDaemon::PencilUpdateDaemon(std::shared_ptr<PencilState> pencils,
+                                       std::shared_ptr<DisplayValues> shown,
                                        std::shared_ptr<PencilUpdateFlag> flag)
     : _pencils(std::move(pencils)), _shown(std::move(shown)), _flag(std::move(flag)) {}
 
-void PencilUpdateDaemon::Start() { eng::Forget(Loop(weak_from_this())); }
+void PencilUpdateDaemon::Start() {
+  eng::Forget(Loop(weak_from_this()));
+}
 
 eng::Task<> PencilUpdateDaemon::Loop(std::weak_ptr<PencilUpdateDaemon> self) {
   for (;;) {
@@ -32,7 +35,9 @@ void PencilUpdateDaemon::Update() {
   if (added != Pencil::Zero && _shown) _shown->IncreasePencil(added);
 }
 
-void DateChangeUpdateDaemon::Start() { eng::Forget(Loop(weak_from_this(), _loopToken, true)); }
+void DateChangeUpdateDaemon::Start() {
+  eng::Forget(Loop(weak_from_this(), _loopToken, true));
+}
 
 void DateChangeUpdateDaemon::OnFocus(bool hasFocus) {
   if (!hasFocus || !_isInitialized) return;
@@ -43,8 +48,10 @@ void DateChangeUpdateDaemon::CheckDay(GameDate today) {
   const GameDate last = _data->Statistics.LastPlayDate;
   if (!(today > last)) return;
   _transactor->ExecuteUpdateLastPlayDate(today);
-  if (today.DaysSinceUnixEpoch() - last.DaysSinceUnixEpoch() > 1) _transactor->ExecuteResetConsecutivePlayDays();
-  else _transactor->ExecuteIncreaseConsecutivePlayDays();
+  if (today.DaysSinceUnixEpoch() - last.DaysSinceUnixEpoch() > 1)
+    _transactor->ExecuteResetConsecutivePlayDays();
+  else
+    _transactor->ExecuteIncreaseConsecutivePlayDays();
 }
 
 void DateChangeUpdateDaemon::AdvanceToNextDay() {
@@ -55,7 +62,8 @@ void DateChangeUpdateDaemon::AdvanceToNextDay() {
   _transactor->ExecuteIncreaseConsecutivePlayDays();
 }
 
-eng::Task<> DateChangeUpdateDaemon::Loop(std::weak_ptr<DateChangeUpdateDaemon> self, int token, bool firstDelay) {
+eng::Task<> DateChangeUpdateDaemon::Loop(std::weak_ptr<DateChangeUpdateDaemon> self, int token,
+                                         bool firstDelay) {
   try {
     if (firstDelay) {
       co_await eng::Delay(1.0);

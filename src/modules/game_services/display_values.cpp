@@ -56,16 +56,21 @@ DisplayValues::DisplayValues(std::shared_ptr<const Wallet> wallet, std::shared_p
 
 DisplayValue& DisplayValues::operator[](CurrencyType currency) {
   switch (currency) {
-    case CurrencyType::Gold: return Gold;
-    case CurrencyType::Gem: return Gem;
-    case CurrencyType::Pencil: return Pencil;
+    case CurrencyType::Gold:
+      return Gold;
+    case CurrencyType::Gem:
+      return Gem;
+    case CurrencyType::Pencil:
+      return Pencil;
   }
   throw std::out_of_range("currencyType");
 }
 
 void DisplayValues::SyncGold(bool animate) {
-  if (animate) Gold.Tween(_wallet->GetGold().GetValue(), 0.5f);
-  else Gold.Set(_wallet->GetGold().GetValue());
+  if (animate)
+    Gold.Tween(_wallet->GetGold().GetValue(), 0.5f);
+  else
+    Gold.Set(_wallet->GetGold().GetValue());
 }
 
 }  // namespace zintra

@@ -91,7 +91,8 @@ std::string SaveFiles::Save(UserData& data) {
   if (Exists(backup)) {
     // A backup left by an interrupted write is older than the state being saved: keep it in the
     // archive and swap as usual, so that it cannot win over this save at the next load.
-    eng::LogError("[UserDataIO] 이미 .bak 파일이 존재합니다. 백업파일을 아카이브한 후 저장합니다: {}", backup.string());
+    eng::LogError("[UserDataIO] 이미 .bak 파일이 존재합니다. 백업파일을 아카이브한 후 저장합니다: {}",
+                  backup.string());
     Archive(backup, ArchiveMode::Move, false);
   }
   const fs::path temp = NewTempPath();
@@ -104,7 +105,8 @@ std::string SaveFiles::Save(UserData& data) {
   eng::MoveFile(_savePath, backup);
   eng::MoveFile(temp, _savePath);
   std::error_code ec;
-  if (!fs::remove(backup, ec)) eng::LogError("[FileUtils] 백업파일이 더이상 존재하지 않습니다: {}", backup.string());
+  if (!fs::remove(backup, ec))
+    eng::LogError("[FileUtils] 백업파일이 더이상 존재하지 않습니다: {}", backup.string());
   eng::SyncFolder(_savePath.parent_path());
   return bytes;
 }
@@ -122,7 +124,8 @@ std::shared_ptr<UserData> SaveFiles::TryRead(const fs::path& file) const {
 std::shared_ptr<UserData> SaveFiles::TryLoad() {
   const fs::path backup = BackupPath();
   if (Exists(backup)) {
-    eng::LogError("[UserDataIO] 백업파일이 존재합니다. 원본파일을 아카이브 경로로 이동한 후 백업파일을 복원합니다.");
+    eng::LogError(
+        "[UserDataIO] 백업파일이 존재합니다. 원본파일을 아카이브 경로로 이동한 후 백업파일을 복원합니다.");
     if (Exists(_savePath)) {
       const auto kept = Archive(_savePath, ArchiveMode::Move, false);
       if (kept) eng::LogWarning("[UserDataIO] the save beside the backup is kept as {}", kept->string());
@@ -132,8 +135,8 @@ std::shared_ptr<UserData> SaveFiles::TryLoad() {
   if (Exists(_savePath)) {
     if (auto data = TryRead(_savePath)) return data;
     const auto faulted = Archive(_savePath, ArchiveMode::Move, true);
-    eng::LogError("[UserDataIO] 데이터를 읽는데 실패했습니다. 주어진 데이터를 아카이브합니다: {} -> {}", _savePath.string(),
-                  faulted ? faulted->string() : std::string("(nothing)"));
+    eng::LogError("[UserDataIO] 데이터를 읽는데 실패했습니다. 주어진 데이터를 아카이브합니다: {} -> {}",
+                  _savePath.string(), faulted ? faulted->string() : std::string("(nothing)"));
   }
   // No readable save: the newest archive that reads takes its place, before any new game starts.
   for (const auto& archive : ArchivesNewestFirst(false)) {
@@ -160,10 +163,12 @@ std::optional<fs::path> SaveFiles::Archive(const fs::path& file, ArchiveMode mod
   gmtime_r(&now, &utc);
   char stamp[32];
   std::strftime(stamp, sizeof stamp, "%y%m%d_%H%M%S", &utc);
-  const fs::path target = _archiveDir / ("UserData_" + std::string(stamp) + "_" + std::to_string(_archiveIndex++) +
-                                         (faulted ? std::string(kFaultedTag) : "") + ".bin");
+  const fs::path target =
+      _archiveDir / ("UserData_" + std::string(stamp) + "_" + std::to_string(_archiveIndex++) +
+                     (faulted ? std::string(kFaultedTag) : "") + ".bin");
   if (Exists(target)) {
-    eng::LogError("[UserDataArchive] 이미 주어진 경로에 아카이브된 파일이 존재합니다. 삭제 후 교체합니다: {}", target.string());
+    eng::LogError("[UserDataArchive] 이미 주어진 경로에 아카이브된 파일이 존재합니다. 삭제 후 교체합니다: {}",
+                  target.string());
     fs::remove(target);
   }
   if (mode == ArchiveMode::Copy) {
@@ -181,7 +186,9 @@ fs::path SaveFiles::ArchiveBytes(std::string_view bytes, bool faulted) {
   return Archive(temp, ArchiveMode::Move, faulted).value_or(fs::path());
 }
 
-bool SaveFiles::IsFaulted(const fs::path& file) { return file.string().ends_with("_Faulted.bin"); }
+bool SaveFiles::IsFaulted(const fs::path& file) {
+  return file.string().ends_with("_Faulted.bin");
+}
 
 std::vector<fs::path> SaveFiles::GetArchiveFileList() const {
   std::vector<fs::path> files;

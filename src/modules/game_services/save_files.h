@@ -27,7 +27,8 @@ class SaveFiles {
   // The state on disk, recovered where it can be; none when a new player must start.
   std::shared_ptr<UserData> TryLoad();
 
-  std::optional<std::filesystem::path> Archive(const std::filesystem::path& file, ArchiveMode mode, bool faulted);
+  std::optional<std::filesystem::path> Archive(const std::filesystem::path& file, ArchiveMode mode,
+                                               bool faulted);
   std::filesystem::path ArchiveBytes(std::string_view bytes, bool faulted);
   static bool IsFaulted(const std::filesystem::path& file);
   std::vector<std::filesystem::path> GetArchiveFileList() const;

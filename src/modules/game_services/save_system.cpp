@@ -4,7 +4,8 @@
 
 namespace zintra {
 
-SaveSystem::SaveSystem(std::shared_ptr<UserData> data, std::shared_ptr<SaveFiles> files, std::shared_ptr<SaveFlag> flag)
+SaveSystem::SaveSystem(std::shared_ptr<UserData> data, std::shared_ptr<SaveFiles> files,
+                       std::shared_ptr<SaveFlag> flag)
     : _data(std::move(data)), _files(std::move(files)), _flag(std::move(flag)), _token(++_flag->Token) {}
 
 void SaveSystem::Tick() {
@@ -33,8 +34,10 @@ bool SaveSystem::Save(bool forceArchive) {
   const auto now = Now();
   bool archive = forceArchive;
   if (!forceArchive) {
-    if (!_lastArchiveTime) _lastArchiveTime = now;  // the first save only starts the clock
-    else archive = now - *_lastArchiveTime > std::chrono::minutes(10);
+    if (!_lastArchiveTime)
+      _lastArchiveTime = now;  // the first save only starts the clock
+    else
+      archive = now - *_lastArchiveTime > std::chrono::minutes(10);
   }
   if (archive) {
     _lastArchiveTime = now;

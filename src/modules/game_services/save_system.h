@@ -14,7 +14,8 @@ namespace zintra {
 class SaveSystem {
  public:
   using Clock = std::chrono::system_clock;
-  SaveSystem(std::shared_ptr<UserData> data, std::shared_ptr<SaveFiles> files, std::shared_ptr<SaveFlag> flag);
+  SaveSystem(std::shared_ptr<UserData> data, std::shared_ptr<SaveFiles> files,
+             std::shared_ptr<SaveFlag> flag);
   ~SaveSystem() { Dispose(); }
   void Tick();
   bool Save(bool forceArchive);  // true when the state is on disk

@@ -33,7 +33,8 @@ bool TransactionNotifier::Chain<Arg>::Remove(const void* key) {
       return true;
     }
   }
-  eng::LogError("[CallbackChain] 주어진 키에 해당하는 콜백을 어떠한 방법으로도 찾을 수 없습니다: key={}", key);
+  eng::LogError("[CallbackChain] 주어진 키에 해당하는 콜백을 어떠한 방법으로도 찾을 수 없습니다: key={}",
+                key);
   return false;
 }
 
@@ -41,7 +42,8 @@ void TransactionNotifier::SubscribeCommand(const void* key, CommandType type, Co
   _commands.at(std::size_t(type)).entries.push_back({key, std::move(callback)});
 }
 
-void TransactionNotifier::SubscribeTransaction(const void* key, TransactionType type, TransactionCallback callback) {
+void TransactionNotifier::SubscribeTransaction(const void* key, TransactionType type,
+                                               TransactionCallback callback) {
   _transactions.at(std::size_t(type)).entries.push_back({key, std::move(callback)});
 }
 

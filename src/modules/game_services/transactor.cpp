@@ -9,7 +9,8 @@ namespace zintra {
 
 Transactor::Transactor(std::shared_ptr<SaveFlag> flag, std::shared_ptr<SessionStore> session,
                        std::shared_ptr<UserData> data, std::shared_ptr<UserPref> pref,
-                       std::shared_ptr<TransactionNotifier> notifier, std::shared_ptr<const IRecipeTables> tables)
+                       std::shared_ptr<TransactionNotifier> notifier,
+                       std::shared_ptr<const IRecipeTables> tables)
     : Notifier(notifier),
       _saveFlag(std::move(flag)),
       _session(std::move(session)),
@@ -37,14 +38,19 @@ bool Transactor::Execute(TransactionType type, std::initializer_list<Command> co
 
 Command Transactor::CreateCommandForReward(RewardData reward) {
   switch (reward.Type()) {
-    case RewardType::Pencil: return PencilPlusCommand(Pencil(reward.Param()));
-    case RewardType::NonogramSkin: return NonogramSkinAddCommand{NonogramSkinKey(reward.Param())};
-    case RewardType::TowerSkin: return TowerSkinAddCommand{TowerSkinKey(reward.Param())};
+    case RewardType::Pencil:
+      return PencilPlusCommand(Pencil(reward.Param()));
+    case RewardType::NonogramSkin:
+      return NonogramSkinAddCommand{NonogramSkinKey(reward.Param())};
+    case RewardType::TowerSkin:
+      return TowerSkinAddCommand{TowerSkinKey(reward.Param())};
   }
   throw std::out_of_range("RewardType");
 }
 
-StandardTime Transactor::CaptureChoreStartTime() { return Chrono::Now().AddSeconds(1800); }
+StandardTime Transactor::CaptureChoreStartTime() {
+  return Chrono::Now().AddSeconds(1800);
+}
 
 bool Transactor::ExecuteAdRewardPencil(Pencil amount) {
   return Execute(TransactionType::AdRewardPencil, {PencilPlusCommand(amount)});
@@ -60,18 +66,24 @@ bool Transactor::BeginChoreReschedule(bool immediate) {
 bool Transactor::BeginChoreComplete(bool isRewardPencil) {
   if (!_core.Begin(TransactionType::ChoreComplete)) return false;
   _core.AddCommand(ChoreRescheduleCommand{CaptureChoreStartTime()});
-  if (isRewardPencil) _core.AddCommand(PencilPlusCommand(Config::Chore_Reward_Pencil));
-  else _core.AddCommand(GoldPlusCommand(Config::Chore_Reward_Gold));
+  if (isRewardPencil)
+    _core.AddCommand(PencilPlusCommand(Config::Chore_Reward_Pencil));
+  else
+    _core.AddCommand(GoldPlusCommand(Config::Chore_Reward_Gold));
   return true;
 }
 bool Transactor::ExecuteDebugMoneyPlus(CurrencyType currency) {
-  if (currency == CurrencyType::Gem) return Execute(TransactionType::DebugMoneyPlus, {GemPlusCommand(Gem(100))});
-  if (currency == CurrencyType::Gold) return Execute(TransactionType::DebugMoneyPlus, {GoldPlusCommand(Gold(100))});
+  if (currency == CurrencyType::Gem)
+    return Execute(TransactionType::DebugMoneyPlus, {GemPlusCommand(Gem(100))});
+  if (currency == CurrencyType::Gold)
+    return Execute(TransactionType::DebugMoneyPlus, {GoldPlusCommand(Gold(100))});
   throw std::out_of_range("currencyType");
 }
 bool Transactor::ExecuteDebugMoneyMinus(CurrencyType currency, int amount) {
-  if (currency == CurrencyType::Gem) return Execute(TransactionType::DebugMoneyMinus, {GemMinusCommand(Gem(amount))});
-  if (currency == CurrencyType::Gold) return Execute(TransactionType::DebugMoneyMinus, {GoldMinusCommand(Gold(amount))});
+  if (currency == CurrencyType::Gem)
+    return Execute(TransactionType::DebugMoneyMinus, {GemMinusCommand(Gem(amount))});
+  if (currency == CurrencyType::Gold)
+    return Execute(TransactionType::DebugMoneyMinus, {GoldMinusCommand(Gold(amount))});
   throw std::out_of_range("currencyType");
 }
 bool Transactor::ExecuteDebugAddCat(CatType cat) {
@@ -119,7 +131,8 @@ bool Transactor::ExecuteTreasurePhotoUnlock(TreasureKey key) {
   return Execute(TransactionType::TreasurePhotoUnlock, {TreasureProgressStartCommand(key.Cat())});
 }
 bool Transactor::ExecuteTreasurePhotoAddPiece(TreasureKey key) {
-  return Execute(TransactionType::TreasurePhotoAddPiece, {GemMinusCommand(Gem::One), TreasureProgressAddCommand(key.Cat())});
+  return Execute(TransactionType::TreasurePhotoAddPiece,
+                 {GemMinusCommand(Gem::One), TreasureProgressAddCommand(key.Cat())});
 }
 bool Transactor::ExecuteTreasureClaim(TreasureKey key) {
   if (!_core.Begin(TransactionType::TreasureClaim)) return false;
@@ -139,33 +152,41 @@ bool Transactor::BeginAchievementComplete(AchievementKey key, AchievementStage n
   const bool gold = Tables().IsAchievementRewardGold(key);
   _core.Begin(TransactionType::AchievementComplete);
   _core.AddCommand(AchievementUpdateStageCommand{key, nextStage});
-  if (gold) _core.AddCommand(GoldPlusCommand(Config::Achievement_RewardGoldAmount));
-  else _core.AddCommand(PencilPlusCommand(Config::Achievement_RewardPencilAmount));
+  if (gold)
+    _core.AddCommand(GoldPlusCommand(Config::Achievement_RewardGoldAmount));
+  else
+    _core.AddCommand(PencilPlusCommand(Config::Achievement_RewardPencilAmount));
   return true;
 }
 bool Transactor::ExecuteVisitCommunityReward() {
   return Execute(TransactionType::VisitCommunityReward,
-                 {FlagSetCommand{FlagKey::VisitCommunityRewardReceived}, PencilPlusCommand(Config::VisitCommunityReward)});
+                 {FlagSetCommand{FlagKey::VisitCommunityRewardReceived},
+                  PencilPlusCommand(Config::VisitCommunityReward)});
 }
 bool Transactor::ExecuteDevLetterReward() {
-  return Execute(TransactionType::DevLetterClaimReward,
-                 {FlagSetCommand{FlagKey::DevelopersLetterRewardClaimed}, GoldPlusCommand(Config::DevLetter_GoldReward),
-                  PencilPlusCommand(Config::DevLetter_PencilReward)});
+  return Execute(
+      TransactionType::DevLetterClaimReward,
+      {FlagSetCommand{FlagKey::DevelopersLetterRewardClaimed}, GoldPlusCommand(Config::DevLetter_GoldReward),
+       PencilPlusCommand(Config::DevLetter_PencilReward)});
 }
-bool Transactor::ExecutePremiumCatTaskReward(CatType cat, PremiumCatTaskStage stage, std::optional<RewardData>& reward) {
+bool Transactor::ExecutePremiumCatTaskReward(CatType cat, PremiumCatTaskStage stage,
+                                             std::optional<RewardData>& reward) {
   reward.reset();
   if (_core.IsRunning()) return _core.Begin(TransactionType::PremiumCatTaskReward);
   const RewardData found = Tables().PremiumCatReward(cat, stage);
   _core.Begin(TransactionType::PremiumCatTaskReward);
-  if (stage == PremiumCatTaskStage::StageLast) _core.AddCommand(PremiumCatEventStopEngagingCommand(cat));
-  else _core.AddCommand(PremiumCatEventAdvanceStageCommand{cat, PremiumCatTaskStage(unsigned(stage) + 1)});
+  if (stage == PremiumCatTaskStage::StageLast)
+    _core.AddCommand(PremiumCatEventStopEngagingCommand(cat));
+  else
+    _core.AddCommand(PremiumCatEventAdvanceStageCommand{cat, PremiumCatTaskStage(unsigned(stage) + 1)});
   reward = found;
   _core.AddCommand(CreateCommandForReward(*reward));
   End();
   return true;
 }
 bool Transactor::ExecuteNonogramSkinPurchase(NonogramSkinKey skin) {
-  if (skin == NonogramSkinKey::CherryBlossom) throw std::invalid_argument("CherryBlossom skin is not for sale.");
+  if (skin == NonogramSkinKey::CherryBlossom)
+    throw std::invalid_argument("CherryBlossom skin is not for sale.");
   if (_core.IsRunning()) return _core.Begin(TransactionType::NonogramSkinPurchase);
   const Gold price = Tables().NonogramSkinPrice(skin);
   if (!_core.Begin(TransactionType::NonogramSkinPurchase)) return false;
@@ -175,7 +196,8 @@ bool Transactor::ExecuteNonogramSkinPurchase(NonogramSkinKey skin) {
   return true;
 }
 bool Transactor::ExecuteTowerSkinPurchase(TowerSkinKey skin) {
-  if (TowerSkinKeyUtils::IsPremium(skin)) throw std::invalid_argument("프리미엄 스킨은 골드로 구매할 수 없습니다.");
+  if (TowerSkinKeyUtils::IsPremium(skin))
+    throw std::invalid_argument("프리미엄 스킨은 골드로 구매할 수 없습니다.");
   if (_core.IsRunning()) return _core.Begin(TransactionType::TowerSkinPurchase);
   const Gold price = Tables().TowerSkinPrice(skin);
   if (!_core.Begin(TransactionType::TowerSkinPurchase)) return false;
@@ -189,15 +211,19 @@ bool Transactor::ExecuteReferralAddRefereeAndClaimReward(SaveId refereeId) {
   if (!_core.Begin(TransactionType::ReferralAddReferee)) return false;
   _core.AddCommand(ReferralAddRefereeCommand{refereeId});
   static constexpr RewardData kRewards[] = {
-      RewardData::MakePencil(Config::Referral_RewardPencil_1), RewardData::MakePencil(Config::Referral_RewardPencil_2),
+      RewardData::MakePencil(Config::Referral_RewardPencil_1),
+      RewardData::MakePencil(Config::Referral_RewardPencil_2),
       RewardData::MakeNonogramSkin(std::uint8_t(NonogramSkinKey::Space)),
-      RewardData::MakePencil(Config::Referral_RewardPencil_3), RewardData::MakeTowerSkin(TowerSkinKey::Space)};
+      RewardData::MakePencil(Config::Referral_RewardPencil_3),
+      RewardData::MakeTowerSkin(TowerSkinKey::Space)};
   const int position = _data->Referral.Count() + 1;
   if (position < 1 || position > 5) throw std::out_of_range("refereeCount");
   const RewardData reward = kRewards[position - 1];
   _core.AddCommand(CreateCommandForReward(reward));
-  if (_pref && reward.Type() == RewardType::NonogramSkin) _pref->SetBit(_pref->NonogramSkinNotiBadgeState, reward.Param());
-  if (_pref && reward.Type() == RewardType::TowerSkin) _pref->SetBit(_pref->TowerSkinNotiBadgeState, reward.Param());
+  if (_pref && reward.Type() == RewardType::NonogramSkin)
+    _pref->SetBit(_pref->NonogramSkinNotiBadgeState, reward.Param());
+  if (_pref && reward.Type() == RewardType::TowerSkin)
+    _pref->SetBit(_pref->TowerSkinNotiBadgeState, reward.Param());
   End();
   return true;
 }
@@ -235,15 +261,18 @@ bool Transactor::ExecuteNonogramUnlockLevel(std::optional<Pencil> cost, Standard
   return true;
 }
 
-bool Transactor::BeginNonogramWin(NonogramLevelKey key, int starCount, std::int32_t playTime, int& oldStarCount) {
+bool Transactor::BeginNonogramWin(NonogramLevelKey key, int starCount, std::int32_t playTime,
+                                  int& oldStarCount) {
   oldStarCount = 0;
   if (!_core.Begin(TransactionType::NonogramWin)) return false;
   auto& repo = _data->GetNonogramResultRepo(key.difficulty);
   oldStarCount = repo.GetStarCount(key.levelIndex);
-  const Gold gold = NonogramRewardAnalyzer::AnalyzeRewardForStarCount(key.difficulty, oldStarCount, starCount).AdditionalReward;
+  const Gold gold = NonogramRewardAnalyzer::AnalyzeRewardForStarCount(key.difficulty, oldStarCount, starCount)
+                        .AdditionalReward;
   if (gold > Gold::Zero) _core.AddCommand(GoldPlusCommand(gold));
   _core.AddCommand(NonogramLevelCompleteCommand{key, std::max(oldStarCount, starCount)});
-  if (_data->NonogramProgress[key.difficulty] == key.levelIndex) _core.AddCommand(NonogramLevelChangeCommand{key.Next()});
+  if (_data->NonogramProgress[key.difficulty] == key.levelIndex)
+    _core.AddCommand(NonogramLevelChangeCommand{key.Next()});
   if (oldStarCount != 0) return true;
   auto& piggy = _data->PiggyBank;
   if (piggy.IsAccessible() && piggy.IsNotFull() && _data->CatRepo.Has(Config::PiggyBank_UnlockCatType)) {
@@ -289,7 +318,8 @@ bool Transactor::ExecuteOtherlandEntranceOpen() {
   return Execute(TransactionType::OtherlandEntranceOpen, {FlagSetCommand{FlagKey::OtherlandOpen}});
 }
 bool Transactor::ExecuteCatRelationshipToMax(CatType cat) {
-  return Execute(TransactionType::CatRelationshipToMax, {CatAdvanceRelationshipCommand{cat, Relationship::Last}});
+  return Execute(TransactionType::CatRelationshipToMax,
+                 {CatAdvanceRelationshipCommand{cat, Relationship::Last}});
 }
 
 }  // namespace zintra

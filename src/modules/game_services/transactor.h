@@ -13,13 +13,15 @@ namespace zintra {
 
 class Transactor final : public ITransactor {
  public:
-  Transactor(std::shared_ptr<SaveFlag> flag, std::shared_ptr<SessionStore> session, std::shared_ptr<UserData> data,
-             std::shared_ptr<UserPref> pref, std::shared_ptr<TransactionNotifier> notifier,
-             std::shared_ptr<const IRecipeTables> tables);
+  Transactor(std::shared_ptr<SaveFlag> flag, std::shared_ptr<SessionStore> session,
+             std::shared_ptr<UserData> data, std::shared_ptr<UserPref> pref,
+             std::shared_ptr<TransactionNotifier> notifier, std::shared_ptr<const IRecipeTables> tables);
   std::shared_ptr<TransactionNotifier> Notifier;
 
   bool IsRunning() const override { return _core.IsRunning(); }
-  bool TryGetCommand(CommandType type, Command& found) const override { return _core.TryGetCommand(type, found); }
+  bool TryGetCommand(CommandType type, Command& found) const override {
+    return _core.TryGetCommand(type, found);
+  }
   void AddCommand(const Command& command) override { _core.AddCommand(command); }
   bool Begin(TransactionType type) override { return _core.Begin(type); }
   void Apply() override { _core.Apply(); }
@@ -32,8 +34,8 @@ class Transactor final : public ITransactor {
   bool ExecuteDebugMoneyPlus(CurrencyType currency);
   bool ExecuteDebugMoneyMinus(CurrencyType currency, int amount);
   bool ExecuteDebugAddCat(CatType cat);
-  bool ExecuteGiftGive(GiftKey gift, std::uint8_t slot, StandardTime time, CatType cat, bool isFree, bool& matched,
-                       Gem& reward);
+  bool ExecuteGiftGive(GiftKey gift, std::uint8_t slot, StandardTime time, CatType cat, bool isFree,
+                       bool& matched, Gem& reward);
   bool ExecuteGiftSlotUnlock(std::uint8_t resultingSlotCount);
   bool ExecuteGiftSlotQuickRestock();
   bool ExecuteTreasureInvenUnlock(CatType cat);

@@ -8,7 +8,8 @@
 
 namespace zintra {
 
-TransactorCore::TransactorCore(std::shared_ptr<ICommandApplier> applier, std::shared_ptr<TransactionNotifier> notifier)
+TransactorCore::TransactorCore(std::shared_ptr<ICommandApplier> applier,
+                               std::shared_ptr<TransactionNotifier> notifier)
     : _applier(std::move(applier)), _notifier(std::move(notifier)) {
   _buffer.reserve(8);
 }
@@ -26,7 +27,8 @@ bool TransactorCore::TryGetCommand(CommandType type, Command& found) const {
 
 void TransactorCore::AddCommand(const Command& command) {
   if (!_open) {
-    eng::LogError("[TransactorCore] 트랜잭션 밖에서 추가된 커맨드를 버립니다: {}", CommandTypeUtils::ToStringFast(command.Type));
+    eng::LogError("[TransactorCore] 트랜잭션 밖에서 추가된 커맨드를 버립니다: {}",
+                  CommandTypeUtils::ToStringFast(command.Type));
     return;
   }
   _buffer.push_back(command);
@@ -34,7 +36,8 @@ void TransactorCore::AddCommand(const Command& command) {
 
 bool TransactorCore::Begin(TransactionType type) {
   if (_open) {
-    eng::LogError("[TransactorCore] 이전 트랜잭션이 아직 끝나지 않았습니다: {}", TransactionTypeUtils::ToStringFast(*_open));
+    eng::LogError("[TransactorCore] 이전 트랜잭션이 아직 끝나지 않았습니다: {}",
+                  TransactionTypeUtils::ToStringFast(*_open));
     return false;
   }
   _open = type;
@@ -75,7 +78,8 @@ void TransactorCore::End() {
 Command TransactorUtils::GetCommand(const ITransactor& transactor, CommandType type) {
   Command found;
   if (!transactor.TryGetCommand(type, found))
-    throw std::out_of_range("주어진 커맨드를 찾을 수 없습니다: " + std::string(CommandTypeUtils::ToStringFast(type)));
+    throw std::out_of_range("주어진 커맨드를 찾을 수 없습니다: " +
+                            std::string(CommandTypeUtils::ToStringFast(type)));
   return found;
 }
 

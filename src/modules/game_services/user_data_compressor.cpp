@@ -15,7 +15,9 @@ std::string UserDataCompressor::Compress(const UserData& data) {
   }
 }
 
-std::string UserDataCompressor::CompressToBase64(const UserData& data) { return eng::Base64Encode(Compress(data)); }
+std::string UserDataCompressor::CompressToBase64(const UserData& data) {
+  return eng::Base64Encode(Compress(data));
+}
 
 std::string UserDataCompressor::DecompressToBuffer(std::string_view bytes) {
   return eng::BrotliDecompress(bytes, 16u << 20).value_or(std::string());

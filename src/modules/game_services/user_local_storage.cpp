@@ -34,8 +34,10 @@ void UserLocalStorage::Enqueue(const std::string& fileName, std::string bytes) {
   {
     std::lock_guard lock(_mutex);
     auto it = std::find_if(_queue.begin(), _queue.end(), [&](const auto& e) { return e.first == fileName; });
-    if (it != _queue.end()) it->second = std::move(bytes);
-    else _queue.emplace_back(fileName, std::move(bytes));
+    if (it != _queue.end())
+      it->second = std::move(bytes);
+    else
+      _queue.emplace_back(fileName, std::move(bytes));
     _saving = true;
   }
   _changed.notify_all();
@@ -93,7 +95,8 @@ std::array<std::uint32_t, 26> PerCatData::Read(std::string_view bytes, int value
       continue;
     }
     std::uint32_t v = 0;
-    for (int b = 0; b < valueSize; ++b) v |= std::uint32_t(std::uint8_t(bytes[at + 1 + std::size_t(b)])) << (8 * b);
+    for (int b = 0; b < valueSize; ++b)
+      v |= std::uint32_t(std::uint8_t(bytes[at + 1 + std::size_t(b)])) << (8 * b);
     values[cat] = v;
   }
   return values;

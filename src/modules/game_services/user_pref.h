@@ -33,7 +33,8 @@ class UserPrefInt {
 // Unsigned values separated by ";"; an empty list deletes the key.
 class UserPrefList {
  public:
-  UserPrefList(std::shared_ptr<eng::PrefStore> store, std::string key) : _store(std::move(store)), _key(std::move(key)) {}
+  UserPrefList(std::shared_ptr<eng::PrefStore> store, std::string key)
+      : _store(std::move(store)), _key(std::move(key)) {}
   const std::vector<std::uint32_t>& Get() const;
   bool Contains(std::uint32_t v) const;
   void AddUnique(std::uint32_t v);

@@ -14,7 +14,8 @@ TEST(Commands, PayloadsPackIntoTheirIntegersAndBack) {
       {CatAddCommand{CatType::Nerd, StandardTime(5000)}, {CommandType::CatAdd, 2, 5000}},
       {HintItemPlusCommand{10}, {CommandType::HintItemPlus, 10, 0}},
       {PiggyBankAdvanceCommand{2, GameDateV2(1500)}, {CommandType::PiggyBankAdvance, 2, 1500}},
-      {NonogramThemeRewardSetCommand{{NonogramDifficulty::Hard, 7}}, {CommandType::NonogramThemeRewardSet, 263, 0}},
+      {NonogramThemeRewardSetCommand{{NonogramDifficulty::Hard, 7}},
+       {CommandType::NonogramThemeRewardSet, 263, 0}},
       {ConsecutivePlayDaysIncreaseCommand{}, {CommandType::ConsecutivePlayDaysIncrease, 0, 0}},
       {MissionCompleteCommand{MissionKey(CatType::Rock, 2)}, {CommandType::MissionComplete, 7, 0}},
   };
@@ -25,7 +26,8 @@ TEST(Commands, PayloadsPackIntoTheirIntegersAndBack) {
   EXPECT_EQ(piggy.Amount, 2);
   EXPECT_EQ(piggy.Date.GetValue(), 1500);
   EXPECT_EQ(NonogramThemeRewardKey::Unflat(263), (NonogramThemeRewardKey{NonogramDifficulty::Hard, 7}));
-  EXPECT_EQ(MissionCompleteCommand::From({CommandType::MissionComplete, 7, 0}).Key, MissionKey(CatType::Rock, 2));
+  EXPECT_EQ(MissionCompleteCommand::From({CommandType::MissionComplete, 7, 0}).Key,
+            MissionKey(CatType::Rock, 2));
 
   GoldPlusCommand plus(Gold(1));
   EXPECT_FALSE(CommandCaster::As(GoldMinusCommand(Gold(5)), plus));

@@ -67,7 +67,8 @@ TEST(OldVersions, SixAndSevenShareATableButNotTheLevelRepair) {
   std::string six = testdocs::ForVersion(6);
   std::string seven = six;
   seven.back() = 7;
-  EXPECT_EQ(UserData::Create(six)->NonogramProgress.NormalLevel, UserData::Create(seven)->NonogramProgress.NormalLevel);
+  EXPECT_EQ(UserData::Create(six)->NonogramProgress.NormalLevel,
+            UserData::Create(seven)->NonogramProgress.NormalLevel);
 }
 
 TEST(OldVersions, LegacyMissionLine) {

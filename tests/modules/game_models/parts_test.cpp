@@ -85,7 +85,9 @@ TEST(NonogramResults, StarsCountsAndTheThemeCountWhenItCompletes) {
   EXPECT_EQ(first.AdditionalReward, Gold(5));
   const auto replay = NonogramRewardAnalyzer::AnalyzeRewardForStarCount(NonogramDifficulty::Normal, 2, 1);
   EXPECT_EQ(replay.AdditionalReward, Gold(-1));
-  EXPECT_EQ(NonogramRewardAnalyzer::AnalyzeRewardForStarCount(NonogramDifficulty::Hard, 0, 1).AdditionalReward, Gold(10));
+  EXPECT_EQ(
+      NonogramRewardAnalyzer::AnalyzeRewardForStarCount(NonogramDifficulty::Hard, 0, 1).AdditionalReward,
+      Gold(10));
 }
 
 TEST(SmallParts, PiggyBankReferralsAndPremiumEvent) {

@@ -35,10 +35,14 @@ std::string Build(int catCount = 2) {
     const auto type = fb::CatType(i);
     const std::uint8_t relation = i == 0 ? 2 : 1;
     const std::uint32_t t = 1000u + std::uint32_t(i);
-    if constexpr (std::is_same_v<CatT, fb::CatModelV1>) cats.emplace_back(type, t, relation, relation, 0b101, 0);
-    else if constexpr (std::is_same_v<CatT, fb::CatModelV12>) cats.emplace_back(type, t, relation, 0b101u);
-    else if constexpr (std::is_same_v<CatT, fb::CatModelV13>) cats.emplace_back(type, t, relation, 0b101u, 1);
-    else cats.emplace_back(type, t, relation, 0b101u, 1, std::uint16_t(i == 0 ? 1500 : 0));
+    if constexpr (std::is_same_v<CatT, fb::CatModelV1>)
+      cats.emplace_back(type, t, relation, relation, 0b101, 0);
+    else if constexpr (std::is_same_v<CatT, fb::CatModelV12>)
+      cats.emplace_back(type, t, relation, 0b101u);
+    else if constexpr (std::is_same_v<CatT, fb::CatModelV13>)
+      cats.emplace_back(type, t, relation, 0b101u, 1);
+    else
+      cats.emplace_back(type, t, relation, 0b101u, 1, std::uint16_t(i == 0 ? 1500 : 0));
   }
   const auto catVector = b.CreateVectorOfStructs(cats);
   flatbuffers::Offset<flatbuffers::Vector<std::uint8_t>> missions;
@@ -46,7 +50,8 @@ std::string Build(int catCount = 2) {
     missions = b.CreateVector(std::vector<std::uint8_t>{3, 2, 1});
   const auto normal = b.CreateVector(std::vector<std::uint32_t>{0x15, 0, 0});
   flatbuffers::Offset<flatbuffers::Vector<std::uint32_t>> hard;
-  if constexpr (requires(R r) { r.nonogram_hard_mode_result(); }) hard = b.CreateVector(std::vector<std::uint32_t>{3});
+  if constexpr (requires(R r) { r.nonogram_hard_mode_result(); })
+    hard = b.CreateVector(std::vector<std::uint32_t>{3});
   const auto rewards = b.CreateVectorOfStructs(std::vector<fb::NonogramThemeRewardKey>{{2, 0}, {3, 4}});
   using AchT = typename AchievementOf<Root>::type;
   flatbuffers::Offset<flatbuffers::Vector<const AchT*>> achievements;
@@ -69,14 +74,19 @@ std::string Build(int catCount = 2) {
   const fb::Wallet wallet(120, 4, 9);
   using PencilT = Pointee<decltype(std::declval<R>().pencil_state())>;
   PencilT pencils = [] {
-    if constexpr (std::is_same_v<PencilT, fb::PencilStateV15>) return PencilT(5, 5000, false);
-    else return PencilT(5, 5000);
+    if constexpr (std::is_same_v<PencilT, fb::PencilStateV15>)
+      return PencilT(5, 5000, false);
+    else
+      return PencilT(5, 5000);
   }();
   using ProgressT = Pointee<decltype(std::declval<R>().nonogram_progress())>;
   ProgressT progress = [] {
-    if constexpr (std::is_same_v<ProgressT, fb::NonogramProgressModelV1>) return ProgressT(3);
-    else if constexpr (std::is_same_v<ProgressT, fb::NonogramProgressModelV4>) return ProgressT(3, 65535);
-    else return ProgressT(3, 1, 65535);
+    if constexpr (std::is_same_v<ProgressT, fb::NonogramProgressModelV1>)
+      return ProgressT(3);
+    else if constexpr (std::is_same_v<ProgressT, fb::NonogramProgressModelV4>)
+      return ProgressT(3, 65535);
+    else
+      return ProgressT(3, 1, 65535);
   }();
   const fb::MissionProgressModelV1 legacy(5, true);
   const fb::MissionProgressModelV8 mainMission(0, 3), sideMission(17, 0);
@@ -118,9 +128,12 @@ std::string Build(int catCount = 2) {
   if constexpr (requires(R r) { r.statistics(); }) {
     using StatT = Pointee<decltype(std::declval<R>().statistics())>;
     StatT stats = [&] {
-      if constexpr (std::is_same_v<StatT, fb::StatisticsV2>) return StatT(date, 4, 500);
-      else if constexpr (std::is_same_v<StatT, fb::StatisticsV13>) return StatT(date, 4, 500, 2);
-      else return StatT(date, 4, 6, 500, 2);
+      if constexpr (std::is_same_v<StatT, fb::StatisticsV2>)
+        return StatT(date, 4, 500);
+      else if constexpr (std::is_same_v<StatT, fb::StatisticsV13>)
+        return StatT(date, 4, 500, 2);
+      else
+        return StatT(date, 4, 6, 500, 2);
     }();
     t.add_statistics(&stats);
   }
@@ -135,22 +148,38 @@ std::string Build(int catCount = 2) {
 // The document of one version; an unknown version gives an empty string.
 inline std::string ForVersion(int v, int catCount = 2) {
   switch (v) {
-    case 1: return Build<1, fb::UserDataV1, fb::UserDataV1Builder>(catCount);
-    case 2: return Build<2, fb::UserDataV2, fb::UserDataV2Builder>(catCount);
-    case 3: return Build<3, fb::UserDataV3, fb::UserDataV3Builder>(catCount);
-    case 4: return Build<4, fb::UserDataV4, fb::UserDataV4Builder>(catCount);
-    case 5: return Build<5, fb::UserDataV5, fb::UserDataV5Builder>(catCount);
-    case 6: return Build<6, fb::UserDataV6, fb::UserDataV6Builder>(catCount);
-    case 7: return Build<7, fb::UserDataV7, fb::UserDataV7Builder>(catCount);
-    case 8: return Build<8, fb::UserDataV8, fb::UserDataV8Builder>(catCount);
-    case 9: return Build<9, fb::UserDataV9, fb::UserDataV9Builder>(catCount);
-    case 10: return Build<10, fb::UserDataV10, fb::UserDataV10Builder>(catCount);
-    case 11: return Build<11, fb::UserDataV11, fb::UserDataV11Builder>(catCount);
-    case 12: return Build<12, fb::UserDataV12, fb::UserDataV12Builder>(catCount);
-    case 13: return Build<13, fb::UserDataV13, fb::UserDataV13Builder>(catCount);
-    case 14: return Build<14, fb::UserDataV14, fb::UserDataV14Builder>(catCount);
-    case 15: return Build<15, fb::UserDataLatest, fb::UserDataLatestBuilder>(catCount);
-    default: return {};
+    case 1:
+      return Build<1, fb::UserDataV1, fb::UserDataV1Builder>(catCount);
+    case 2:
+      return Build<2, fb::UserDataV2, fb::UserDataV2Builder>(catCount);
+    case 3:
+      return Build<3, fb::UserDataV3, fb::UserDataV3Builder>(catCount);
+    case 4:
+      return Build<4, fb::UserDataV4, fb::UserDataV4Builder>(catCount);
+    case 5:
+      return Build<5, fb::UserDataV5, fb::UserDataV5Builder>(catCount);
+    case 6:
+      return Build<6, fb::UserDataV6, fb::UserDataV6Builder>(catCount);
+    case 7:
+      return Build<7, fb::UserDataV7, fb::UserDataV7Builder>(catCount);
+    case 8:
+      return Build<8, fb::UserDataV8, fb::UserDataV8Builder>(catCount);
+    case 9:
+      return Build<9, fb::UserDataV9, fb::UserDataV9Builder>(catCount);
+    case 10:
+      return Build<10, fb::UserDataV10, fb::UserDataV10Builder>(catCount);
+    case 11:
+      return Build<11, fb::UserDataV11, fb::UserDataV11Builder>(catCount);
+    case 12:
+      return Build<12, fb::UserDataV12, fb::UserDataV12Builder>(catCount);
+    case 13:
+      return Build<13, fb::UserDataV13, fb::UserDataV13Builder>(catCount);
+    case 14:
+      return Build<14, fb::UserDataV14, fb::UserDataV14Builder>(catCount);
+    case 15:
+      return Build<15, fb::UserDataLatest, fb::UserDataLatestBuilder>(catCount);
+    default:
+      return {};
   }
 }
 

@@ -56,8 +56,13 @@ TEST(UserData, BadBytesAreRefusedNeverCrash) {
   zeroVersion.back() = 0;
   std::string pastEnd = good;
   pastEnd[0] = char(0xF0);
-  const std::string cases[] = {"", "\x0f", good.substr(0, good.size() / 2) + "\x0f", wrongVersion, zeroVersion,
-                               pastEnd, std::string(64, '\x0f')};
+  const std::string cases[] = {"",
+                               "\x0f",
+                               good.substr(0, good.size() / 2) + "\x0f",
+                               wrongVersion,
+                               zeroVersion,
+                               pastEnd,
+                               std::string(64, '\x0f')};
   for (const auto& bytes : cases) EXPECT_ANY_THROW(UserData::Create(bytes)) << bytes.size();
   // Every flipped bit of every version either reads or throws; none reads outside the buffer.
   std::mt19937 random(7);

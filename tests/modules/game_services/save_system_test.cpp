@@ -3,8 +3,8 @@
 #include <fstream>
 
 #include "engine/io/file_io.h"
-#include "log_capture.h"
 #include "io/temp_dir.h"
+#include "log_capture.h"
 #include "modules/game_services/save_system.h"
 #include "modules/game_services/user_data_compressor.h"
 #include "modules/game_services/user_local_storage.h"
@@ -154,7 +154,8 @@ TEST(SideFiles, MarksSurviveAndWritesReplaceWhole) {
     storage->WaitIdle();
   }
   EXPECT_EQ(eng::ReadFile(disk.dir / "data" / "42" / "CatNewMark"), std::string("\x02\x09", 2));
-  EXPECT_EQ(eng::ReadFile(disk.dir / "data" / "42" / "InteriorNewMark"), std::string("\x02\x09\x00\x00\x00", 5));
+  EXPECT_EQ(eng::ReadFile(disk.dir / "data" / "42" / "InteriorNewMark"),
+            std::string("\x02\x09\x00\x00\x00", 5));
   EXPECT_FALSE(fs::exists(disk.dir / "data" / "42" / "TEMP"));
   auto storage = std::make_shared<UserLocalStorage>(disk.dir / "data", 42);
   CatNewMarks cats(storage);
@@ -184,7 +185,8 @@ TEST(Compression, RoundTripsThroughBrotliAndBase64) {
   auto data = UserData::CreateNewbie(StandardTime(5));
   data->Wallet = Wallet(321, 1, 2);
   EXPECT_EQ(UserDataCompressor::Decompress(UserDataCompressor::Compress(*data))->Wallet.RawGold(), 321);
-  EXPECT_EQ(UserDataCompressor::DecompressFromBase64(UserDataCompressor::CompressToBase64(*data))->SaveId, data->SaveId);
+  EXPECT_EQ(UserDataCompressor::DecompressFromBase64(UserDataCompressor::CompressToBase64(*data))->SaveId,
+            data->SaveId);
   EXPECT_ANY_THROW(UserDataCompressor::Decompress("garbage"));
 }
 

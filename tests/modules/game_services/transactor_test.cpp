@@ -38,7 +38,8 @@ TEST(Transactor, AppliesEveryCommandThenAnnouncesEachAndTheTransaction) {
   f.notifier->SubscribeTransaction(&key, TransactionType::AdRewardPencilAndGold,
                                    [&](TransactionType) { heard.push_back("transaction"); });
   EXPECT_TRUE(f.transactor.ExecuteAdRewardPencilAndGold(Pencil(3), Gold(5)));
-  EXPECT_EQ(heard, (std::vector<std::string>{"PencilPlus gold=5 open", "GoldPlus gold=5 open", "transaction"}));
+  EXPECT_EQ(heard,
+            (std::vector<std::string>{"PencilPlus gold=5 open", "GoldPlus gold=5 open", "transaction"}));
   EXPECT_EQ(f.data->PencilState.Count(), Pencil(18));
   EXPECT_EQ(f.data->Statistics.GoldEarn, Gold(5));
   EXPECT_TRUE(f.flag->IsDirty);
@@ -57,7 +58,8 @@ TEST(Transactor, OneTransactionAtATime) {
   EXPECT_NE(log.lines.back().find("MissionComplete"), std::string::npos);
   Command pencils;
   EXPECT_TRUE(f.transactor.TryGetCommand(CommandType::PencilPlus, pencils));
-  EXPECT_FALSE(f.transactor.TryGetCommand(CommandType::CatAdvanceRelationship, pencils));  // Normal's first step
+  EXPECT_FALSE(
+      f.transactor.TryGetCommand(CommandType::CatAdvanceRelationship, pencils));  // Normal's first step
   f.transactor.End();
   EXPECT_EQ(f.data->MissionResult.CountOf(CatType::Normal), 1);
   EXPECT_TRUE(f.transactor.ExecuteNonogramUseHintItem());
@@ -68,7 +70,8 @@ TEST(TransactorCore, AFailingApplierClosesTheTransactionAndAStrayCommandIsDroppe
   TransactorCore core(std::make_shared<Throwing>(), notifier);
   int announced = 0;
   int key = 0;
-  notifier->SubscribeTransaction(&key, TransactionType::DebugMoneyMinus, [&](TransactionType) { ++announced; });
+  notifier->SubscribeTransaction(&key, TransactionType::DebugMoneyMinus,
+                                 [&](TransactionType) { ++announced; });
   eng::test::LogCapture log;
   core.AddCommand(GoldPlusCommand(Gold(1)));  // no transaction open: dropped, not kept for the next one
   ASSERT_TRUE(core.Begin(TransactionType::DebugMoneyMinus));

@@ -1,0 +1,47 @@
+// The player's state for this run: loaded from the save (recovered where it must be) or a new
+// player's, changed through its transactor, written by its save system on the frames it changed,
+// and kept current by the pencil refill and the play-date loops.
+#pragma once
+#include <memory>
+#include <vector>
+
+#include "engine/core/scope.h"
+#include "engine/io/folders.h"
+#include "engine/io/pref_store.h"
+#include "engine/scene/loop.h"
+#include "modules/game_services/daemons.h"
+#include "modules/game_services/save_system.h"
+#include "modules/game_services/table_recipe_values.h"
+
+namespace zintra {
+
+class PlayerSave {
+ public:
+  PlayerSave(const eng::Folders& folders, std::shared_ptr<eng::PrefStore> prefs, eng::Loop& loop);
+  ~PlayerSave();  // writes what a transaction left unsaved
+
+  UserData& Data() { return *_data; }
+  Transactor& GetTransactor() { return *_transactor; }
+  TransactionNotifier& Notifier() { return *_notifier; }
+  DisplayValues& Shown() { return *_shown; }
+  SaveFlag& Flag() { return *_flag; }
+  SaveSystem& Saves() { return *_saveSystem; }
+
+ private:
+  std::shared_ptr<TableRecipeValues> _tables = std::make_shared<TableRecipeValues>();
+  std::shared_ptr<SaveFiles> _files;
+  std::shared_ptr<SaveFlag> _flag = std::make_shared<SaveFlag>();
+  std::shared_ptr<SessionStore> _session = std::make_shared<SessionStore>();
+  std::shared_ptr<UserData> _data;
+  std::shared_ptr<UserPrefRepo> _prefs;
+  std::shared_ptr<TransactionNotifier> _notifier = std::make_shared<TransactionNotifier>();
+  std::shared_ptr<Transactor> _transactor;
+  std::shared_ptr<SaveSystem> _saveSystem;
+  std::shared_ptr<DisplayValues> _shown;
+  std::shared_ptr<PencilUpdateFlag> _pencilFlag = std::make_shared<PencilUpdateFlag>();
+  std::shared_ptr<PencilUpdateDaemon> _pencils;
+  std::shared_ptr<DateChangeUpdateDaemon> _days;
+  std::vector<eng::Scope> _hooks;
+};
+
+}  // namespace zintra
