@@ -102,7 +102,8 @@ std::string SaveFiles::Save(UserData& data) {
     eng::MoveFile(temp, _savePath);
     return bytes;
   }
-  eng::MoveFile(_savePath, backup);
+  // Both renames land in the save's folder; the second one's flush makes the pair durable.
+  fs::rename(_savePath, backup);
   eng::MoveFile(temp, _savePath);
   std::error_code ec;
   if (!fs::remove(backup, ec))
