@@ -96,9 +96,9 @@ struct PlayTime {
 };
 
 struct UserDataExtensions {
-  static bool HasPurchase_InfinitePencil(const UserData& d) { return d.NonogramSkinInven.Has(22); }
-  static bool HasPurchase_PencilPromotion(const UserData& d) { return d.NonogramSkinInven.Has(8); }
-  static bool HasPurchase_RemoveAds(const UserData& d) {
+  static bool HasPurchaseInfinitePencil(const UserData& d) { return d.NonogramSkinInven.Has(22); }
+  static bool HasPurchasePencilPromotion(const UserData& d) { return d.NonogramSkinInven.Has(8); }
+  static bool HasPurchaseRemoveAds(const UserData& d) {
     return d.FlagList.IsOn(FlagKey::RemovedBannerAndInterstitialAds);
   }
 };
