@@ -95,7 +95,61 @@ UserPref::UserPref(std::shared_ptr<eng::PrefStore> store, SaveId id)
       LastPlayTimeForNonogramLevel(store, KeyFor(id, "_currentNonogramLevelPlayTimeKey"), 0),
       GiftNews(store, KeyFor(id, "GN")),
       GiftMatchNews(store, KeyFor(id, "GMN")),
+      LastSeenMissionProgressMain(store, KeyFor(id, "_lastSeenMissionProgressKeyV2"), -1),
+      LastSeenMissionProgressSide(store, KeyFor(id, "LastSeenMissionProgress_Side"), -1),
+      LastDailyAdWatchDate(store, KeyFor(id, "DGCD"), -12341234),
+      PencilAdProductRecommendationMode(store, KeyFor(id, "PARM"), 0),
+      PiggyBankLastProgress(store, KeyFor(id, "PBLP"), 0),
+      OtherlandEntranceStage(store, KeyFor(id, "_otherlandEntranceStage"), 0),
+      TreasureRecentCat(store, KeyFor(id, "TRCA"), 0),
+      SeenPremiumCatProductPopup(store, KeyFor(id, "SeenPremiumCatProductPopup"), 0),
+      SeenInvitePopup(store, KeyFor(id, "SeenInvitePopup"), 0),
+      NonogramActionButtonTutorialDone(store, KeyFor(id, "_nonogramActionButtonTutorialDoneKey"), 0),
+      LastReferralCode(store, KeyFor(id, "LastReferralCode")),
       _store(std::move(store)) {}
+
+MissionProgressForPref MissionProgressForPref::Make(MissionKey key, InteriorIndexMask interiors) {
+  std::uint32_t raw = std::uint32_t(std::uint8_t(key.ToCanonicalKey())) << 24;
+  int byte = 0;
+  for (int i = 0; i < 32 && byte < 3; ++i)
+    if (interiors[InteriorIndex(i)]) raw |= std::uint32_t(i) << (8 * byte++);
+  for (; byte < 3; ++byte) raw |= 255u << (8 * byte);
+  return {raw};
+}
+
+InteriorIndexMask MissionProgressForPref::GetInteriors() const {
+  InteriorIndexMask mask;
+  for (int byte = 0; byte < 3; ++byte) {
+    const auto i = InteriorIndex((Raw >> (8 * byte)) & 255);
+    if (i == 255) break;
+    if (i < 32) mask.Set(i);
+  }
+  return mask;
+}
+
+InteriorIndexMask UserPref::UpdateAndDiff(MissionKey key, InteriorIndexMask owned) {
+  auto& pref = key.IsMain() ? LastSeenMissionProgressMain : LastSeenMissionProgressSide;
+  const MissionProgressForPref seen{std::uint32_t(pref.Get())};
+  const InteriorIndexMask diff =
+      seen.IsValid() && seen.GetMissionKey() == key ? owned - seen.GetInteriors() : owned;
+  pref.Set(std::int32_t(MissionProgressForPref::Make(key, owned).Raw));
+  return diff;
+}
+
+bool UserPref::CanWatchDailyAd(GameDateV2 today) const {
+  const std::int32_t stored = LastDailyAdWatchDate.Get();
+  return stored == -12341234 || stored != today.GetValue();
+}
+
+std::int32_t UserPref::GetLevelPlayTime(NonogramLevelKey key) const {
+  const auto raw = std::uint32_t(LastPlayTimeForNonogramLevel.Get());
+  return (raw >> 16) == key.Flat() ? std::int32_t(raw & 0xFFFF) : 0;
+}
+
+void UserPref::SetLevelPlayTime(NonogramLevelKey key, std::int32_t seconds) {
+  const auto capped = std::uint32_t(std::clamp(seconds, 0, 65535));
+  LastPlayTimeForNonogramLevel.Set(std::int32_t((std::uint32_t(key.Flat()) << 16) | capped));
+}
 
 std::shared_ptr<UserPref> UserPrefRepo::Get(SaveId saveId) {
   for (auto& [id, pref] : _prefs)

@@ -7,9 +7,12 @@
 #include <vector>
 
 #include "engine/io/pref_store.h"
+#include "lib/core/time_values.h"
 #include "modules/game_base/cat_type.h"
 #include "modules/game_base/game_values.h"
 #include "modules/game_base/interior_key.h"
+#include "modules/game_base/mission_key.h"
+#include "modules/game_base/nonogram_keys.h"
 
 namespace zintra {
 
@@ -28,6 +31,28 @@ class UserPrefInt {
   std::int32_t _fallback;
   mutable bool _read = false;
   mutable std::int32_t _value = 0;
+};
+
+class UserPrefString {
+ public:
+  UserPrefString(std::shared_ptr<eng::PrefStore> store, std::string key)
+      : _store(std::move(store)), _key(std::move(key)) {}
+  std::string Get() const { return _store->GetString(_key).value_or(""); }
+  void Set(std::string_view value) { _store->SetString(_key, value); }
+
+ private:
+  std::shared_ptr<eng::PrefStore> _store;
+  std::string _key;
+};
+
+// The last mission shown and up to three of the interiors owned then: bits 24-31 the mission's
+// canonical key, bytes 0-2 the interiors ascending, 255 for an empty byte; all bits set for none.
+struct MissionProgressForPref {
+  std::uint32_t Raw = 0xFFFFFFFFu;
+  static MissionProgressForPref Make(MissionKey key, InteriorIndexMask interiors);
+  bool IsValid() const { return Raw != 0xFFFFFFFFu; }
+  MissionKey GetMissionKey() const { return MissionKeyUtils::ToMissionKey(MissionCanonicalKey(Raw >> 24)); }
+  InteriorIndexMask GetInteriors() const;
 };
 
 // Unsigned values separated by ";"; an empty list deletes the key.
@@ -65,6 +90,18 @@ class UserPref {
       GiftRestockTime, FriendMedalNews, SelectedNonogramSkin, SelectedNonogramDifficulty, NonogramControlType,
       NonogramAutoLaneX, NonogramSmartClueCompletion, NonogramHardModeUnlocked, LastPlayTimeForNonogramLevel;
   UserPrefList GiftNews, GiftMatchNews;
+  UserPrefInt LastSeenMissionProgressMain, LastSeenMissionProgressSide, LastDailyAdWatchDate,
+      PencilAdProductRecommendationMode, PiggyBankLastProgress, OtherlandEntranceStage, TreasureRecentCat,
+      SeenPremiumCatProductPopup, SeenInvitePopup, NonogramActionButtonTutorialDone;
+  UserPrefString LastReferralCode;
+
+  // The interiors owned now that the mission's last look did not show (all of them for a new mission).
+  InteriorIndexMask UpdateAndDiff(MissionKey key, InteriorIndexMask owned);
+  bool CanWatchDailyAd(GameDateV2 today) const;
+  void SetDailyAdWatched(GameDateV2 today) { LastDailyAdWatchDate.Set(today.GetValue()); }
+  // Seconds played on the level, 0 when the record is of another level; kept to 16 bits.
+  std::int32_t GetLevelPlayTime(NonogramLevelKey key) const;
+  void SetLevelPlayTime(NonogramLevelKey key, std::int32_t seconds);
 
   GiftSlotState GetGiftSlotState() const { return {std::uint32_t(GiftSlotMemory.Get())}; }
   void SetGiftSlotState(GiftSlotState s) { GiftSlotMemory.Set(std::int32_t(s.Raw)); }

@@ -5,6 +5,7 @@
 #include "engine/io/file_io.h"
 #include "io/temp_dir.h"
 #include "log_capture.h"
+#include "modules/game_services/friend_medal_registry.h"
 #include "modules/game_services/save_system.h"
 #include "modules/game_services/user_data_compressor.h"
 #include "modules/game_services/user_local_storage.h"
@@ -179,6 +180,33 @@ TEST(Preferences, KeysCarryTheSaveId) {
   repo.Get(1)->GiftNews.AddUnique(3);
   repo.Get(1)->GiftNews.AddUnique(5);
   EXPECT_EQ(store->GetString("1:GN"), "3;5");
+}
+
+TEST(Preferences, TypedValues) {
+  auto store = std::shared_ptr<eng::PrefStore>(eng::MakeMemoryPrefStore());
+  UserPref pref(store, 7);
+  const MissionKey rock(CatType::Rock, 1);
+  EXPECT_EQ(pref.UpdateAndDiff(rock, InteriorIndexMask(0b11)).Flat(), 0b11u);
+  EXPECT_EQ(pref.UpdateAndDiff(rock, InteriorIndexMask(0b111)).Flat(), 0b100u);
+  EXPECT_EQ(pref.UpdateAndDiff(MissionKey(CatType::Nerd, 0), InteriorIndexMask(0b111)).Flat(), 0b111u);
+  EXPECT_EQ(MissionProgressForPref::Make(rock, InteriorIndexMask(0b101)).Raw >> 16 & 255, 255u);
+  EXPECT_TRUE(pref.CanWatchDailyAd(GameDateV2(100)));
+  pref.SetDailyAdWatched(GameDateV2(100));
+  EXPECT_FALSE(pref.CanWatchDailyAd(GameDateV2(100)));
+  EXPECT_TRUE(pref.CanWatchDailyAd(GameDateV2(101)));
+  pref.SetLevelPlayTime(NonogramLevelKey::Hard(3), 70000);
+  EXPECT_EQ(pref.GetLevelPlayTime(NonogramLevelKey::Hard(3)), 65535);
+  EXPECT_EQ(pref.GetLevelPlayTime(NonogramLevelKey::Normal(3)), 0);
+}
+
+TEST(FriendMedals, FollowTheCommandsBeforeAnyRebuild) {
+  auto cats = std::make_shared<CatRepo>(CatRepo::CreateNewbie(StandardTime(1)));
+  auto notifier = std::make_shared<TransactionNotifier>();
+  FriendMedalRegistry medals(cats, notifier);
+  notifier->InvokeCommand({CommandType::FriendMedalSet, 3, 0});
+  EXPECT_TRUE(medals.GetMask()[CatType::Unicorn]);
+  medals.SetDirty();
+  EXPECT_TRUE(medals.None());  // rebuilt from the cats, where no medal day is set
 }
 
 TEST(Compression, RoundTripsThroughBrotliAndBase64) {
