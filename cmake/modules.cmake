@@ -81,7 +81,8 @@ endfunction()
 
 # The include check: at build time every module's files may include only their own folder and the
 # modules they name (directly or through those), never a higher layer, and only engine .cpp files
-# may include platform headers. A cycle between modules fails at configure time.
+# may include platform headers. A cycle between modules fails at configure time. Tests, tools and
+# benchmarks are held to the modules they link. Nobody names a header by a `../` path.
 function(zintra_check_layers)
   get_property(mods GLOBAL PROPERTY ZINTRA_MODULES)
   set(stamps "")
@@ -122,14 +123,83 @@ function(zintra_check_layers)
         list(APPEND todo ${more})
       endif()
     endwhile()
+    set_target_properties(${m} PROPERTIES ZINTRA_ALLOWED "${allowed}")
     get_target_property(srcs ${m} SOURCES)
-    set(stamp "${CMAKE_BINARY_DIR}/include_check/${m}.ok")
-    add_custom_command(OUTPUT ${stamp}
-      COMMAND ${CMAKE_COMMAND} "-DMODULE=${m}" "-DLAYER=${layer}" "-DALLOWED=${allowed}"
-              "-DFILES=${srcs}" "-DSTAMP=${stamp}" -P "${PROJECT_SOURCE_DIR}/cmake/check_includes.cmake"
-      DEPENDS ${srcs} "${PROJECT_SOURCE_DIR}/cmake/check_includes.cmake"
-      COMMENT "Checking includes of ${m}" VERBATIM)
-    list(APPEND stamps ${stamp})
+    _zintra_include_check(${m} ${layer} "${allowed}" "${srcs}")
   endforeach()
+  _zintra_targets_below("${PROJECT_SOURCE_DIR}" targets)
+  foreach(t ${targets})
+    get_target_property(tdir ${t} SOURCE_DIR)
+    file(RELATIVE_PATH trel "${PROJECT_SOURCE_DIR}" "${tdir}")
+    if(trel MATCHES "^(tools|tests|bench)(/|$)")
+      _zintra_check_other(${t} ${CMAKE_MATCH_1})
+    endif()
+  endforeach()
+  get_property(stamps GLOBAL PROPERTY ZINTRA_INCLUDE_STAMPS)
   add_custom_target(include_check ALL DEPENDS ${stamps})
+endfunction()
+
+function(_zintra_include_check name layer allowed files)
+  set(stamp "${CMAKE_BINARY_DIR}/include_check/${name}.ok")
+  add_custom_command(OUTPUT ${stamp}
+    COMMAND ${CMAKE_COMMAND} "-DMODULE=${name}" "-DLAYER=${layer}" "-DALLOWED=${allowed}"
+            "-DLAYERS=${ZINTRA_LAYERS}" "-DFILES=${files}" "-DSTAMP=${stamp}"
+            -P "${PROJECT_SOURCE_DIR}/cmake/check_includes.cmake"
+    DEPENDS ${files} "${PROJECT_SOURCE_DIR}/cmake/check_includes.cmake"
+    COMMENT "Checking includes of ${name}" VERBATIM)
+  set_property(GLOBAL APPEND PROPERTY ZINTRA_INCLUDE_STAMPS ${stamp})
+endfunction()
+
+# Every compiled target defined in a folder and the folders below it.
+function(_zintra_targets_below dir out)
+  get_property(found DIRECTORY "${dir}" PROPERTY BUILDSYSTEM_TARGETS)
+  get_property(subdirs DIRECTORY "${dir}" PROPERTY SUBDIRECTORIES)
+  foreach(sub ${subdirs})
+    _zintra_targets_below("${sub}" more)
+    list(APPEND found ${more})
+  endforeach()
+  set(${out} ${found} PARENT_SCOPE)
+endfunction()
+
+# A test, tool or benchmark may include the modules it links, directly or through a library of
+# its own (the driver, the bake's stages), and platform headers.
+function(_zintra_check_other t top)
+  get_target_property(kind ${t} TYPE)
+  if(NOT kind MATCHES "^(EXECUTABLE|OBJECT_LIBRARY|STATIC_LIBRARY)$")
+    return()
+  endif()
+  set(allowed "")
+  set(todo ${t})
+  set(seen "")
+  while(todo)
+    list(POP_FRONT todo x)
+    if(x IN_LIST seen OR NOT TARGET ${x})
+      continue()
+    endif()
+    list(APPEND seen ${x})
+    get_target_property(xallowed ${x} ZINTRA_ALLOWED)
+    if(xallowed)
+      list(APPEND allowed ${xallowed})
+    else()
+      get_target_property(links ${x} LINK_LIBRARIES)
+      if(links)
+        list(APPEND todo ${links})
+      endif()
+    endif()
+  endwhile()
+  list(REMOVE_DUPLICATES allowed)
+  get_target_property(srcs ${t} SOURCES)
+  get_target_property(sdir ${t} SOURCE_DIR)
+  set(files "")
+  foreach(f ${srcs})
+    if(NOT IS_ABSOLUTE "${f}")
+      set(f "${sdir}/${f}")
+    endif()
+    if(f MATCHES "\\.(cpp|h)$" AND EXISTS "${f}")
+      list(APPEND files "${f}")
+    endif()
+  endforeach()
+  if(files)
+    _zintra_include_check(${t} ${top} "${allowed}" "${files}")
+  endif()
 endfunction()

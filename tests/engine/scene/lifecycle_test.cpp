@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "../log_capture.h"
+#include "log_capture.h"
 #include "engine/scene/loop.h"
 #include "engine/scene/rect_transform.h"
 #include "engine/scene/scene.h"

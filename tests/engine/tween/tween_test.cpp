@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "../log_capture.h"
+#include "log_capture.h"
 #include "alloc/allocation_counter.h"
 #include "engine/scene/rect_transform.h"
 #include "engine/tasks/task_source.h"

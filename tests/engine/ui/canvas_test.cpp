@@ -1,4 +1,4 @@
-#include "../log_capture.h"
+#include "log_capture.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/mask.h"
 #include "ui_fixture.h"

@@ -4,7 +4,7 @@
 #include <iostream>
 
 #include <glm/gtc/matrix_transform.hpp>
-#include "../io/temp_dir.h"
+#include "temp_dir.h"
 
 #include "engine/render/renderer.h"
 #include "engine/render/sprite.h"

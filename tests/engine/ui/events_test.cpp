@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "../log_capture.h"
+#include "log_capture.h"
 #include "engine/device/app_focus.h"
 #include "engine/input/collider_2d.h"
 #include "engine/input/gestures.h"

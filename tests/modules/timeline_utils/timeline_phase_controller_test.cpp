@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "../../engine/log_capture.h"
+#include "log_capture.h"
 #include "engine/scene/loop.h"
 #include "engine/scene/scene.h"
 #include "modules/timeline_utils/timeline_phase_controller.h"

@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../../engine/io/temp_dir.h"
+#include "temp_dir.h"
 #include "bake/stage.h"
 
 namespace bake {
