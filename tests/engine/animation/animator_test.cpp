@@ -1,9 +1,9 @@
 #include <gmock/gmock.h>
 
-#include "log_capture.h"
 #include "animation_fixture.h"
 #include "engine/animation/animation_event_notifier.h"
 #include "engine/animation/animator.h"
+#include "log_capture.h"
 
 namespace eng::test {
 namespace {

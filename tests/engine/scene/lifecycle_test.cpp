@@ -1,10 +1,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "log_capture.h"
 #include "engine/scene/loop.h"
 #include "engine/scene/rect_transform.h"
 #include "engine/scene/scene.h"
+#include "log_capture.h"
 
 namespace eng {
 namespace {

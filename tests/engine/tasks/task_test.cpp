@@ -1,11 +1,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "log_capture.h"
 #include "engine/scene/loop.h"
 #include "engine/scene/scene.h"
 #include "engine/tasks/task_source.h"
 #include "engine/tasks/when.h"
+#include "log_capture.h"
 
 namespace eng {
 namespace {

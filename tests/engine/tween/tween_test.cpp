@@ -1,10 +1,10 @@
 #include <gmock/gmock.h>
 
-#include "log_capture.h"
 #include "alloc/allocation_counter.h"
 #include "engine/scene/rect_transform.h"
 #include "engine/tasks/task_source.h"
 #include "engine/tween/tween_system.h"
+#include "log_capture.h"
 #include "tween_fixture.h"
 
 namespace eng::test {

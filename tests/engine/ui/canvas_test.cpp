@@ -1,6 +1,6 @@
-#include "log_capture.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/mask.h"
+#include "log_capture.h"
 #include "ui_fixture.h"
 
 namespace eng::test {

@@ -1,12 +1,12 @@
 #include <gmock/gmock.h>
 
-#include "log_capture.h"
 #include "engine/device/app_focus.h"
 #include "engine/input/collider_2d.h"
 #include "engine/input/gestures.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/tap_targets.h"
+#include "log_capture.h"
 #include "ui_fixture.h"
 
 namespace eng::test {

@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
-#include "log_capture.h"
 #include "engine/scene/loop.h"
 #include "engine/scene/scene.h"
+#include "log_capture.h"
 #include "modules/timeline_utils/timeline_phase_controller.h"
 #include "modules/timeline_utils/timeline_receivers.h"
 

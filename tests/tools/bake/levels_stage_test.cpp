@@ -7,8 +7,8 @@
 
 #include <gtest/gtest.h>
 
-#include "temp_dir.h"
 #include "bake/stage.h"
+#include "temp_dir.h"
 
 namespace bake {
 namespace {
