@@ -79,6 +79,9 @@ GameApp::~GameApp() {
   _input.reset();
   _loop.reset();  // every scene unloads while the renderer, the sound, the texts and the platform still exist
   _sound.reset();
+  _localizationCurrent = {};
+  _languageChanged = {};
+  _localization.reset();
   _texts.reset();
   _platform.reset();
   _renderer.reset();
@@ -152,8 +155,34 @@ void GameApp::InstallTexts() {
   // Nunito for the Latin letters, Noto Sans CJK (its Simplified Chinese face) behind it.
   _texts = std::make_unique<eng::TextSystem>(_folders.packaged / "aa" / "fonts");
   _texts->AddStyle("Interface", {{"Nunito_800ExtraBold.ttf"}, {"NotoSansCJK-Bold.ttc", 2}});
-  _texts->SetLanguage(eng::TheDevice().locale.language);
   _hooks.push_back(_texts->Attach(*_loop, _renderer.get()));
+
+  // The words: the player's language (or the one --lang names, for this run only), the packaged
+  // pack, or a downloaded one registered in the preferences.
+  _languages = std::make_unique<LanguageProvider>(*_platform->preferences, eng::TheDevice().locale.language);
+  if (auto forced = GameLanguageUtils::FromTag(_options.language)) _languages->UseForThisRun(*forced);
+  _localization = std::make_unique<loc::Localization>(
+      loc::LocalizationSetup{_folders.packaged / "Resources" / "LangPack", _folders.packaged / "aa" / "fonts",
+                             _platform->preferences.get(), _languages.get()});
+  _localizationCurrent = _localization->MakeCurrent();
+  EnsureFontStyles();
+  // Before any text hears of a new language, its fonts are there to draw it.
+  _languageChanged = _localization->LanguageChanged().Connect([this] { EnsureFontStyles(); });
+}
+
+void GameApp::EnsureFontStyles() {
+  // The CJK collection's faces: 0 Japanese, 1 Korean, 2 Simplified Chinese, 3 Traditional Chinese.
+  static const std::pair<const char*, int> kStyles[] = {
+      {"Interface", 2}, {"Interface_JP", 0}, {"Interface_KR", 1}, {"Interface_TC", 3}};
+  const auto& theme = _localization->Theme();
+  for (const auto* style : {&theme.header, &theme.mainText}) {
+    if (_texts->FindStyle(style->font)) continue;
+    for (const auto& [name, face] : kStyles)
+      if (style->font == name)
+        _texts->AddStyle(name, {{"Nunito_800ExtraBold.ttf"}, {"NotoSansCJK-Bold.ttc", face}});
+    if (!_texts->FindStyle(style->font)) eng::LogError("font theme: no font style {}", style->font);
+  }
+  _texts->SetLanguage(std::string(GameLanguageUtils::ToTag(_localization->Language())));
 }
 
 void GameApp::Step(double seconds) {

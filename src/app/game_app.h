@@ -22,6 +22,8 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/ui_system.h"
+#include "lib/core/language_provider.h"
+#include "modules/localization/localization.h"
 
 namespace zintra {
 
@@ -58,6 +60,7 @@ class GameApp {
   eng::Input& GetInput() { return *_input; }
   eng::Sound& GetSound() { return *_sound; }
   eng::TextSystem& GetTexts() { return *_texts; }
+  loc::Localization& GetLocalization() { return *_localization; }
   eng::Camera& WorldCamera() { return _worldCamera; }
   eng::Camera& HudCamera() { return _hudCamera; }
   eng::DrawPass& GetDrawPass() { return *_drawPass; }
@@ -70,6 +73,8 @@ class GameApp {
   void InstallDrawing();
   void InstallSound();
   void InstallTexts();
+  // The font styles a language's theme names, loaded on first need.
+  void EnsureFontStyles();
   void ShowTitle();
   void LoadTables();
 
@@ -81,6 +86,9 @@ class GameApp {
   std::unique_ptr<eng::Input> _input;
   std::unique_ptr<eng::Sound> _sound;
   std::unique_ptr<eng::TextSystem> _texts;
+  std::unique_ptr<LanguageProvider> _languages;
+  std::unique_ptr<loc::Localization> _localization;
+  eng::Scope _localizationCurrent, _languageChanged;
   eng::Camera _worldCamera, _hudCamera;
   std::unique_ptr<eng::DrawPass> _drawPass;
   std::unique_ptr<eng::UiSystem> _ui;

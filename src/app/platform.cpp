@@ -18,7 +18,9 @@ std::unique_ptr<Platform> InstallPlatform(const AppOptions& options, const eng::
                                                     sdk::DesktopSdkOptions::FromSettings(platform->settings));
 
   auto& device = eng::TheDevice();
-  if (!options.language.empty()) device.locale.language = options.language;
+  // Each run starts from the system's language unless told otherwise, so one run's --lang never
+  // carries into the next in the same process.
+  device.locale.language = options.language.empty() ? eng::SystemLocale().language : options.language;
   if (options.seed) eng::GlobalRandom().Seed(*options.seed);
   device.SetScreenSize(options.width, options.height);
   // The toast service is the framework's; until it is there, the folder is named in the log.

@@ -60,7 +60,9 @@ TEST(Title, ShowsTheRoofCatTheStatusAndThePanel) {
 // A tap on the age-rating button opens the notice with its fixed title and text; each opening is
 // a popup of its own; the back key closes the top one first, and its button closes a notice too.
 TEST(Title, TheAgeRatingButtonOpensNoticesThatTheBackKeyClosesInTurn) {
-  Game game;
+  AppOptions chinese;
+  chinese.language = "zh-Hans";
+  Game game(chinese);
   game.Do("wait 1");
   auto targets = game.Do("targets").Get("targets");
   auto button = targets.At(0);
@@ -70,7 +72,7 @@ TEST(Title, TheAgeRatingButtonOpensNoticesThatTheBackKeyClosesInTurn) {
   EXPECT_EQ(Texts(game, "NoticePopup/Panel/TitleRow/Title"), std::vector<std::string>{"适龄提示"});
   auto content = Texts(game, "NoticePopup/Panel/Content");
   ASSERT_EQ(content.size(), 1u);
-  EXPECT_EQ(content[0], TitleUIForChineseBuild::kContent);
+  EXPECT_TRUE(content[0].starts_with("1、本游戏是一款益智类游戏，适用于年满8岁及以上的用户")) << content[0];
   EXPECT_EQ(game.Do("targets").Get("targets").Size(), 1u) << "only the notice's button: the rest is covered";
 
   // A second opening while the first is up, as from code.
@@ -138,6 +140,22 @@ TEST(Title, ExitFadesTheTextsAndThePanelAndGrowsTheLogo) {
   EXPECT_FLOAT_EQ(scene.Find("TitleCanvas/Title_UI/Title")->GetTransform().LocalScale().x, 1.1f);
   EXPECT_FLOAT_EQ(scene.Find("TitleCanvas/Title_UI/Title/Logo")->GetRequired<eng::SpriteImage>().GetColor().a,
                   0);
+}
+
+// A language switch renders every text on screen again at once, in the new language's words.
+TEST(Title, ALanguageSwitchRendersTheTitleAgain) {
+  Game game;
+  game.Do("wait 1.5");
+  EXPECT_EQ(Texts(game, "Title_UI/Status"), std::vector<std::string>{"Tap to start"});
+  auto& words = game.Driver().App().GetLocalization();
+  ASSERT_TRUE(words.ChangeLanguage(GameLanguage::ChineseSimplified));
+  game.Do("wait 0.02");
+  EXPECT_EQ(Texts(game, "Title_UI/Status"), std::vector<std::string>{"点击开始"});
+  EXPECT_EQ(Texts(game, "AgeRatingLabel"), std::vector<std::string>{"适龄提示"});
+  ASSERT_TRUE(words.ChangeLanguage(GameLanguage::Japanese));
+  game.Do("wait 0.02");
+  EXPECT_EQ(Texts(game, "Title_UI/Status"), std::vector<std::string>{"タップしてスタート"});
+  EXPECT_TRUE(game.Do("texts").Get("errors").Size() == 0);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "drive/driver.h"
 #include "engine/formats/json.h"
+#include "lib/core/game_language.h"
 
 int main(int argc, char** argv) {
   CLI::App cli{"Drives Zintra on a virtual clock, a command a line"};
@@ -18,7 +19,11 @@ int main(int argc, char** argv) {
   cli.add_option("--data", data, "the packaged data (default: build/data)");
   auto* seedOpt = cli.add_option("--seed", seed, "the random generator's seed");
   auto* nowOpt = cli.add_option("--now", now, "the wall clock at start, Unix seconds");
-  cli.add_option("--lang", lang, "en, zh-Hans, ...");
+  cli.add_option("--lang", lang, "en, fr, de, es, it, pt, ru, tr, id, ja, ko, zh-Hans, zh-Hant")
+      ->check([](const std::string& tag) {
+        return zintra::GameLanguageUtils::FromTag(tag) ? std::string()
+                                                       : "no language of the game is called " + tag;
+      });
   cli.add_option("--size", size, "the window in pixels, WIDTHxHEIGHT");
   CLI11_PARSE(cli, argc, argv);
 

@@ -10,6 +10,7 @@
 #include "lib/ui_canvas_kit/clickable.h"
 #include "modules/framework/back_key_dispatcher.h"
 #include "modules/framework/popup_stack.h"
+#include "modules/localization/text_key.h"
 
 namespace zintra {
 
@@ -17,8 +18,9 @@ class TitleUIForChineseBuild final : public eng::Component {
  public:
   static void Describe(eng::TypeBuilder<TitleUIForChineseBuild>& t);
 
-  static constexpr std::string_view kTitle = "适龄提示";
-  static const std::string_view kContent;
+  // The age-rating button's and notice's title, and the notice itself: this edition's own texts.
+  static constexpr loc::TextKey kTitleKey{loc::TextSetType::CN, 1};
+  static constexpr loc::TextKey kNoticeKey{loc::TextSetType::CN, 2};
 
   void PlayReady();
   void PlayExit();

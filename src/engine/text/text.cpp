@@ -72,6 +72,7 @@ void Text::SetValue(std::string text) {
 }
 
 void Text::SetFontSize(float size) {
+  if (size == _fontSize) return;
   _fontSize = size;
   SetDirty();
 }
@@ -83,8 +84,15 @@ void Text::SetColor(Color color) {
 }
 
 void Text::SetStyle(std::string style) {
+  if (style == _style) return;
   _style = std::move(style);
   _styleMissingLogged = false;
+  SetDirty();
+}
+
+void Text::SetLineSpacing(float spacing) {
+  if (spacing == _lineSpacing) return;
+  _lineSpacing = spacing;
   SetDirty();
 }
 

@@ -26,6 +26,8 @@ class Text : public Component {
   const Color& GetColor() const { return _color; }
   void SetColor(Color color);
   void SetStyle(std::string style);
+  float LineSpacing() const { return _lineSpacing; }
+  void SetLineSpacing(float spacing);
   // Shows only the first n characters (negative: all): what a typewriter has revealed.
   void SetVisibleQuads(int count);
   // Call after changing a setting by other means than the setters (animation and copying do).

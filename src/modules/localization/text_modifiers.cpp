@@ -1,0 +1,240 @@
+#include "modules/localization/text_modifiers.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "engine/core/log.h"
+#include "engine/reflect/type_builder.h"
+#include "engine/scene/object.h"
+#include "engine/text/text.h"
+#include "modules/localization/line_breaking.h"
+#include "modules/localization/localization.h"
+#include "modules/localization/localized_text.h"
+
+namespace zintra::loc {
+
+namespace {
+
+GameLanguage CurrentLanguage() {
+  auto* l = Localization::Current();
+  return l ? l->Language() : GameLanguage::English;
+}
+
+// Bold and italic tags are taken out while a text is balanced and put back where they were.
+struct StrippedTags {
+  std::vector<std::pair<std::size_t, std::u32string>> tags;  // position in the stripped text, tag
+};
+
+std::u32string Strip(const std::u32string& text, StrippedTags& out) {
+  static const std::u32string kTags[] = {U"<b>", U"</b>", U"<i>", U"</i>"};
+  std::u32string plain;
+  for (std::size_t i = 0; i < text.size();) {
+    bool matched = false;
+    for (const auto& tag : kTags)
+      if (text.compare(i, tag.size(), tag) == 0) {
+        out.tags.emplace_back(plain.size(), tag);
+        i += tag.size();
+        matched = true;
+        break;
+      }
+    if (!matched) plain += text[i++];
+  }
+  return plain;
+}
+
+std::u32string Restore(const std::u32string& plain, const StrippedTags& stripped) {
+  std::u32string out;
+  std::size_t t = 0;
+  for (std::size_t i = 0; i <= plain.size(); ++i) {
+    while (t < stripped.tags.size() && stripped.tags[t].first == i) out += stripped.tags[t++].second;
+    if (i < plain.size()) out += plain[i];
+  }
+  return out;
+}
+
+const eng::RegisterType<TextModifierCollection> r0;
+const eng::RegisterType<TextModifier_AddText> r1;
+const eng::RegisterType<TextModifier_AddTextWithTextKey> r2;
+const eng::RegisterType<TextModifier_Balance> r3;
+const eng::RegisterType<TextModifier_Wrap> r4;
+const eng::RegisterType<TextModifier_ConcatLines> r5;
+const eng::RegisterType<TextModifier_BoldToColor> r6;
+const eng::RegisterType<TextModifier_Questionize> r7;
+
+}  // namespace
+
+void BalanceText(std::string& text, GameLanguage language, int lineChar_En, int maxLines,
+                 bool breakSingleLongLine) {
+  if (text.find('\n') != std::string::npos) return;
+  StrippedTags tags;
+  auto plain = Strip(ToU32(text), tags);
+  const double f = TextLengthCalculator::ToEn(language);
+  const double n = static_cast<double>(plain.size());
+  const double L = lineChar_En;
+  const int lines = static_cast<int>(std::nearbyint(f * n / (L * 0.8) + 0.25));
+  if (lines == 2) {
+    if (!TextMiddleBreaker::TryBreak(plain)) TextLineBreaker::Balance(plain, std::min(2, maxLines));
+  } else if (lines < 2) {
+    if (f * n > L * 0.7 && breakSingleLongLine) TextMiddleBreaker::TryBreak(plain);
+  } else {
+    TextLineBreaker::Balance(plain, std::min(lines, maxLines));
+  }
+  text = ToUtf8(Restore(plain, tags));
+}
+
+void WrapText(std::string& text, GameLanguage language, int lineChar_En, int maxLines) {
+  if (text.find('\n') != std::string::npos) return;
+  auto chars = ToU32(text);
+  TextLineBreaker::Wrap(chars, static_cast<float>(lineChar_En) / TextLengthCalculator::ToEn(language),
+                        maxLines);
+  text = ToUtf8(chars);
+}
+
+std::string BoldToColor(std::string_view text, eng::Color color) {
+  if (text.find("<b>") == std::string_view::npos) return std::string(text);
+  auto channel = [](float v) { return static_cast<int>(std::nearbyint(std::clamp(v, 0.f, 1.f) * 255)); };
+  char open[24];
+  std::snprintf(open, sizeof open, "<color=#%02X%02X%02X>", channel(color.r), channel(color.g),
+                channel(color.b));
+  std::string out;
+  std::size_t at = 0;
+  for (;;) {
+    auto b = text.find("<b>", at);
+    if (b == std::string_view::npos) break;
+    out.append(text.substr(at, b - at));
+    out += open;
+    auto start = b + 3;
+    auto e = text.find("</b>", start);
+    if (e == std::string_view::npos) {  // unclosed: the colour runs to the end
+      at = start;
+      break;
+    }
+    out.append(text.substr(start, e - start));
+    out += "</color>";
+    at = e + 4;
+  }
+  out.append(text.substr(at));
+  return out;
+}
+
+void TextModifierBase::Describe(eng::TypeBuilder<TextModifierBase>& t) {
+  t.Base<eng::Component>();
+}
+
+// The text is drawn again with or without this modifier.
+void TextModifierBase::OnEnable() {
+  if (auto* text = GetObject().Get<LocalizedText>()) text->Render();
+}
+
+void TextModifierBase::OnDisable() {
+  if (auto* text = GetObject().Get<LocalizedText>()) text->Render();
+}
+
+void TextModifierCollection::Describe(eng::TypeBuilder<TextModifierCollection>& t) {
+  t.Base<eng::Component>().Field<&TextModifierCollection::_modifiers>("modifiers");
+}
+
+std::string TextModifierCollection::Modify(std::string text) const {
+  for (const auto& ref : _modifiers) {
+    auto* m = ref.Get();
+    if (!m || !m->Enabled()) continue;
+    std::string before = text;
+    try {
+      m->DoModify(text);
+    } catch (const std::exception& e) {
+      eng::LogError("Exception occurred while modifying text: {}", before);
+      eng::LogError("{}", e.what());
+    }
+  }
+  return text;
+}
+
+void TextModifier_AddText::Describe(eng::TypeBuilder<TextModifier_AddText>& t) {
+  t.Base<TextModifierBase>()
+      .Field<&TextModifier_AddText::_prefix>("prefix")
+      .Field<&TextModifier_AddText::_suffix>("suffix");
+}
+
+void TextModifier_AddTextWithTextKey::Describe(eng::TypeBuilder<TextModifier_AddTextWithTextKey>& t) {
+  t.Base<TextModifierBase>()
+      .Field<&TextModifier_AddTextWithTextKey::_suffix>("suffix")
+      .Field<&TextModifier_AddTextWithTextKey::_joiner>("joiner");
+}
+
+void TextModifier_AddTextWithTextKey::DoModify(std::string& text) {
+  text += _joiner;
+  if (auto* l = Localization::Current()) text += l->Get(_suffix);
+}
+
+void TextModifier_Balance::Describe(eng::TypeBuilder<TextModifier_Balance>& t) {
+  t.Base<TextModifierBase>()
+      .Field<&TextModifier_Balance::_maxLines>("maxLines")
+      .Field<&TextModifier_Balance::_lineChar_En>("lineChar_En")
+      .Field<&TextModifier_Balance::_breakSingleLongLine>("breakSingleLongLine");
+}
+
+void TextModifier_Balance::DoModify(std::string& text) {
+  BalanceText(text, CurrentLanguage(), std::clamp(_lineChar_En, 10, 60), _maxLines, _breakSingleLongLine);
+}
+
+void TextModifier_Wrap::Describe(eng::TypeBuilder<TextModifier_Wrap>& t) {
+  t.Base<TextModifierBase>()
+      .Field<&TextModifier_Wrap::_lineChar_En>("lineChar_En")
+      .Field<&TextModifier_Wrap::_maxLines>("maxLines");
+}
+
+void TextModifier_Wrap::DoModify(std::string& text) {
+  WrapText(text, CurrentLanguage(), std::clamp(_lineChar_En, 10, 60), _maxLines);
+}
+
+void TextModifier_ConcatLines::Describe(eng::TypeBuilder<TextModifier_ConcatLines>& t) {
+  t.Base<TextModifierBase>().Field<&TextModifier_ConcatLines::_concatThreshold_En>("concatThreshold_En");
+}
+
+void TextModifier_ConcatLines::DoModify(std::string& text) {
+  if (text.find('\n') == std::string::npos) return;
+  auto language = CurrentLanguage();
+  const double threshold = _concatThreshold_En / TextLengthCalculator::ToEn(language);
+  auto chars = ToU32(text);
+  std::size_t start = 0;
+  bool longLine = false;
+  for (std::size_t i = 0; i <= chars.size(); ++i)
+    if (i == chars.size() || chars[i] == U'\n') {
+      if (static_cast<double>(i - start) >= threshold) longLine = true;
+      start = i + 1;
+    }
+  if (!longLine) return;
+  const char32_t blank = GameLanguageUtils::DefaultWhitespace(language);
+  for (auto& c : chars)
+    if (c == U'\n') c = blank;
+  text = ToUtf8(chars);
+}
+
+void TextModifier_BoldToColor::Describe(eng::TypeBuilder<TextModifier_BoldToColor>& t) {
+  t.Base<TextModifierBase>().Field<&TextModifier_BoldToColor::_color>("color");
+}
+
+void TextModifier_BoldToColor::DoModify(std::string& text) {
+  text = BoldToColor(text, _color);
+}
+
+void TextModifier_Questionize::Describe(eng::TypeBuilder<TextModifier_Questionize>& t) {
+  t.Base<TextModifierBase>();
+}
+
+void TextModifier_Questionize::DoModify(std::string& text) {
+  auto chars = ToU32(text);
+  bool inTag = false;
+  for (auto& c : chars) {
+    if (c == U'<') inTag = true;
+    if (inTag) {
+      if (c == U'>') inTag = false;
+      continue;
+    }
+    bool digit = c >= U'0' && c <= U'9';
+    if (!digit && !TextLineBreaker::IsWhitespace(c) && c != U'\n' && !IsPunctuation(c)) c = U'?';
+  }
+  text = ToUtf8(chars);
+}
+
+}  // namespace zintra::loc
