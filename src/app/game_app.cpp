@@ -13,6 +13,7 @@
 #include "engine/input/event_pump.h"
 #include "engine/render/sprite_field.h"
 #include "modules/game_data/table_container.h"
+#include "modules/localization/text_mapper.h"
 
 namespace zintra {
 
@@ -79,6 +80,7 @@ GameApp::~GameApp() {
   _input.reset();
   _loop.reset();  // every scene unloads while the renderer, the sound, the texts and the platform still exist
   _sound.reset();
+  _langPackUpdater.reset();
   _localizationCurrent = {};
   _languageChanged = {};
   _localization.reset();
@@ -165,6 +167,12 @@ void GameApp::InstallTexts() {
       loc::LocalizationSetup{_folders.packaged / "Resources" / "LangPack", _folders.packaged / "aa" / "fonts",
                              _platform->preferences.get(), _languages.get()});
   _localizationCurrent = _localization->MakeCurrent();
+  _localization->SetProviderFactory(loc::CreateGameTextProvider);
+  // Newer words from the storage address, once the start-up flow names this version's pack.
+  _langPackUpdater = std::make_unique<loc::LangPackUpdater>(
+      _platform->web, _platform->settings.String("langPack.storage"), _folders.persistent, *_localization);
+  _hooks.push_back(
+      _loop->AddHook(eng::Phase::Update, 0, [this](const eng::FrameTime&) { _langPackUpdater->Poll(); }));
   EnsureFontStyles();
   // Before any text hears of a new language, its fonts are there to draw it.
   _languageChanged = _localization->LanguageChanged().Connect([this] { EnsureFontStyles(); });

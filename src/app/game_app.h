@@ -23,6 +23,7 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/ui_system.h"
 #include "lib/core/language_provider.h"
+#include "modules/localization/lang_pack_updater.h"
 #include "modules/localization/localization.h"
 
 namespace zintra {
@@ -61,6 +62,7 @@ class GameApp {
   eng::Sound& GetSound() { return *_sound; }
   eng::TextSystem& GetTexts() { return *_texts; }
   loc::Localization& GetLocalization() { return *_localization; }
+  loc::LangPackUpdater& GetLangPackUpdater() { return *_langPackUpdater; }
   eng::Camera& WorldCamera() { return _worldCamera; }
   eng::Camera& HudCamera() { return _hudCamera; }
   eng::DrawPass& GetDrawPass() { return *_drawPass; }
@@ -88,6 +90,7 @@ class GameApp {
   std::unique_ptr<eng::TextSystem> _texts;
   std::unique_ptr<LanguageProvider> _languages;
   std::unique_ptr<loc::Localization> _localization;
+  std::unique_ptr<loc::LangPackUpdater> _langPackUpdater;
   eng::Scope _localizationCurrent, _languageChanged;
   eng::Camera _worldCamera, _hudCamera;
   std::unique_ptr<eng::DrawPass> _drawPass;
