@@ -33,48 +33,45 @@ const Row& RowOf(GameLanguage l) {
 }
 }  // namespace
 
-namespace GameLanguageUtils {
-
-const std::array<GameLanguage, kLanguageCount> All = [] {
+const std::array<GameLanguage, GameLanguageUtils::kLanguageCount> GameLanguageUtils::All = [] {
   std::array<GameLanguage, kLanguageCount> all{};
   for (int i = 0; i < kLanguageCount; ++i) all[static_cast<std::size_t>(i)] = static_cast<GameLanguage>(i);
   return all;
 }();
 
-const std::array<GameLanguage, kLanguageCount> Ordered = {GameLanguage::English,
-                                                          GameLanguage::French,
-                                                          GameLanguage::German,
-                                                          GameLanguage::Spanish,
-                                                          GameLanguage::Italian,
-                                                          GameLanguage::ChineseSimplified,
-                                                          GameLanguage::ChineseTraditional,
-                                                          GameLanguage::Japanese,
-                                                          GameLanguage::Korean,
-                                                          GameLanguage::Portuguese,
-                                                          GameLanguage::Russian,
-                                                          GameLanguage::Turkish,
-                                                          GameLanguage::Indonesian};
+const std::array<GameLanguage, GameLanguageUtils::kLanguageCount> GameLanguageUtils::Ordered = {
+    GameLanguage::English,
+    GameLanguage::French,
+    GameLanguage::German,
+    GameLanguage::Spanish,
+    GameLanguage::Italian,
+    GameLanguage::ChineseSimplified,
+    GameLanguage::ChineseTraditional,
+    GameLanguage::Japanese,
+    GameLanguage::Korean,
+    GameLanguage::Portuguese,
+    GameLanguage::Russian,
+    GameLanguage::Turkish,
+    GameLanguage::Indonesian};
 
-std::string_view ToStringFast(GameLanguage l) {
+std::string_view GameLanguageUtils::ToStringFast(GameLanguage l) {
   return RowOf(l).member;
 }
-std::string_view GetName(GameLanguage l) {
+std::string_view GameLanguageUtils::GetName(GameLanguage l) {
   return RowOf(l).name;
 }
-char32_t DefaultWhitespace(GameLanguage l) {
+char32_t GameLanguageUtils::DefaultWhitespace(GameLanguage l) {
   return IsValid(l) ? kRows[static_cast<int>(l)].whitespace : U' ';
 }
-std::string_view ToTag(GameLanguage l) {
+std::string_view GameLanguageUtils::ToTag(GameLanguage l) {
   return RowOf(l).tag;
 }
 
-std::optional<GameLanguage> FromTag(std::string_view tag) {
+std::optional<GameLanguage> GameLanguageUtils::FromTag(std::string_view tag) {
   for (int i = 0; i < kLanguageCount; ++i)
     if (kRows[i].tag == tag || kRows[i].member == tag) return static_cast<GameLanguage>(i);
   return std::nullopt;
 }
-
-}  // namespace GameLanguageUtils
 
 GameLanguage ResolveGameLanguage(std::string_view tag) {
   std::string lower;

@@ -25,32 +25,26 @@ enum class GameLanguage : std::uint8_t {
   Invalid = 255,
 };
 
-namespace GameLanguageUtils {
+struct GameLanguageUtils {
+  static constexpr int kLanguageCount = 13;
+  // Value order 0 to 12, and the order a language list shows them in.
+  static const std::array<GameLanguage, kLanguageCount> All;
+  static const std::array<GameLanguage, kLanguageCount> Ordered;
 
-inline constexpr int kLanguageCount = 13;
-// Value order 0 to 12, and the order a language list shows them in.
-extern const std::array<GameLanguage, kLanguageCount> All;
-extern const std::array<GameLanguage, kLanguageCount> Ordered;
-
-constexpr bool IsValid(GameLanguage l) {
-  return static_cast<std::uint8_t>(l) < kLanguageCount;
-}
-constexpr int ToIndex(GameLanguage l) {
-  return static_cast<int>(l);
-}
-// The member's name ("ChineseSimplified"); std::out_of_range naming "language" for others.
-std::string_view ToStringFast(GameLanguage l);
-// The language's own name ("简体中文"); throws as ToStringFast for others.
-std::string_view GetName(GameLanguage l);
-// A zero-width space for the languages written without blanks between words, else a blank.
-char32_t DefaultWhitespace(GameLanguage l);
-// The usual BCP 47 tag: "en", "fr", "de", "es", "zh-Hans", "ja", "ko", "pt", "tr", "ru", "id", "it",
-// "zh-Hant".
-std::string_view ToTag(GameLanguage l);
-// Exactly one of the tags above (or a member name); none otherwise.
-std::optional<GameLanguage> FromTag(std::string_view tag);
-
-}  // namespace GameLanguageUtils
+  static constexpr bool IsValid(GameLanguage l) { return static_cast<std::uint8_t>(l) < kLanguageCount; }
+  static constexpr int ToIndex(GameLanguage l) { return static_cast<int>(l); }
+  // The member's name ("ChineseSimplified"); std::out_of_range naming "language" for others.
+  static std::string_view ToStringFast(GameLanguage l);
+  // The language's own name ("简体中文"); throws as ToStringFast for others.
+  static std::string_view GetName(GameLanguage l);
+  // A zero-width space for the languages written without blanks between words, else a blank.
+  static char32_t DefaultWhitespace(GameLanguage l);
+  // The usual BCP 47 tag: "en", "fr", "de", "es", "zh-Hans", "ja", "ko", "pt", "tr", "ru", "id", "it",
+  // "zh-Hant".
+  static std::string_view ToTag(GameLanguage l);
+  // Exactly one of the tags above (or a member name); none otherwise.
+  static std::optional<GameLanguage> FromTag(std::string_view tag);
+};
 
 // A device's language tag to the game's language: Chinese without a script is simplified; regions are
 // ignored ("pt-BR" is Portuguese); anything unsupported is English.

@@ -54,7 +54,7 @@ class KoreanFormatter final : public FormatterBase {
  protected:
   bool DoFormat(std::string_view f, const FormatArg& a, std::string& out) const override {
     if (!f.starts_with("josa~")) return false;
-    out = Formatter_Korean::SelectJosa(ArgText(a), f.substr(5));
+    out = FormatterKorean::SelectJosa(ArgText(a), f.substr(5));
     return true;
   }
 };
@@ -64,7 +64,7 @@ class TurkishFormatter final : public FormatterBase {
   bool DoFormat(std::string_view f, const FormatArg& a, std::string& out) const override {
     if (FormatterUtils::TryProcessPlural(f, a, out)) return true;
     if (!f.starts_with("sh~")) return false;
-    out = Formatter_Turkish::SelectSuffix(ArgText(a), f.substr(3));
+    out = FormatterTurkish::SelectSuffix(ArgText(a), f.substr(3));
     return true;
   }
 };
@@ -197,11 +197,11 @@ constexpr std::array<Josa, 9> kJosa{{{"은", "는"},
                                      {"이나마", "나마"}}};
 }  // namespace
 
-bool Formatter_Korean::CheckJongsung(char16_t c) {
+bool FormatterKorean::CheckJongsung(char16_t c) {
   return c >= 0xAC00 && c < 0xAC00 + 11172 && (c - 0xAC00) % 28 != 0;
 }
 
-std::string Formatter_Korean::SelectJosa(std::string_view word, std::string_view particle) {
+std::string FormatterKorean::SelectJosa(std::string_view word, std::string_view particle) {
   for (const auto& j : kJosa) {
     if (j.consonant != particle && j.vowel != particle) continue;
     char32_t last = LastChar(word);
@@ -257,13 +257,13 @@ std::string Utf8(char32_t c) {
 }
 }  // namespace
 
-std::string Formatter_Turkish::SelectSuffix(std::string_view word, std::string_view name) {
+std::string FormatterTurkish::SelectSuffix(std::string_view word, std::string_view name) {
   if (name == "n") return GetPossessiveSuffix(word);
   eng::LogError("Formatter_Turkish: 주어진 조사를 탐색하는데 실패했습니다: {}", name);
   return std::string(name);
 }
 
-std::string Formatter_Turkish::GetPossessiveSuffix(std::string_view word) {
+std::string FormatterTurkish::GetPossessiveSuffix(std::string_view word) {
   auto chars = Decode(word);
   if (chars.empty()) {
     eng::LogError("Formatter_Turkish: 주어진 문자열의 길이가 0 입니다.");

@@ -31,20 +31,21 @@ class FormatterBase {
 // English, Korean and Turkish have formatters of their own; the other languages share the default.
 const FormatterBase& FormatterFor(GameLanguage language);
 
-namespace FormatterUtils {
-bool TryProcessPlural(std::string_view format, const FormatArg& arg, std::string& out);
-}
+struct FormatterUtils {
+  static bool TryProcessPlural(std::string_view format, const FormatArg& arg, std::string& out);
+};
 
-namespace Formatter_Korean {
-// The particle's form after the word: 은/는, 을/를, 이/가 ... by whether the word ends in a final consonant.
-std::string SelectJosa(std::string_view word, std::string_view particle);
-bool CheckJongsung(char16_t c);
-}  // namespace Formatter_Korean
+struct FormatterKorean {
+  // The particle's form after the word: 은/는, 을/를, 이/가 ... by whether the word ends in a final
+  // consonant.
+  static std::string SelectJosa(std::string_view word, std::string_view particle);
+  static bool CheckJongsung(char16_t c);
+};
 
-namespace Formatter_Turkish {
-std::string SelectSuffix(std::string_view word, std::string_view name);
-std::string GetPossessiveSuffix(std::string_view word);
-}  // namespace Formatter_Turkish
+struct FormatterTurkish {
+  static std::string SelectSuffix(std::string_view word, std::string_view name);
+  static std::string GetPossessiveSuffix(std::string_view word);
+};
 
 // The last character of UTF-8 text, or 0.
 char32_t LastChar(std::string_view utf8);

@@ -8,23 +8,23 @@
 
 namespace zintra::loc {
 
-namespace TextLengthCalculator {
-// How long one character of the language is in English characters.
-float ToEn(GameLanguage language);
-}  // namespace TextLengthCalculator
+struct TextLengthCalculator {
+  // How long one character of the language is in English characters.
+  static float ToEn(GameLanguage language);
+};
 
-namespace TextLineBreaker {
-bool IsWhitespace(char32_t c);
-// Cuts after each blank: up to lineCount - 1 line feeds where a running length passes the ideal.
-void Break(std::u32string& text, float ideal, int lineCount);
-void Wrap(std::u32string& text, float ideal, int maxLines);
-void Balance(std::u32string& text, int lineCount);
-}  // namespace TextLineBreaker
+struct TextLineBreaker {
+  static bool IsWhitespace(char32_t c);
+  // Cuts after each blank: up to lineCount - 1 line feeds where a running length passes the ideal.
+  static void Break(std::u32string& text, float ideal, int lineCount);
+  static void Wrap(std::u32string& text, float ideal, int maxLines);
+  static void Balance(std::u32string& text, int lineCount);
+};
 
-namespace TextMiddleBreaker {
-// One line feed near the middle, after punctuation when it can; false when no place fits.
-bool TryBreak(std::u32string& text);
-}  // namespace TextMiddleBreaker
+struct TextMiddleBreaker {
+  // One line feed near the middle, after punctuation when it can; false when no place fits.
+  static bool TryBreak(std::u32string& text);
+};
 
 std::u32string ToU32(std::string_view utf8);
 std::string ToUtf8(std::u32string_view text);

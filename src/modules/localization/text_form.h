@@ -11,13 +11,13 @@
 namespace zintra::loc {
 
 // The built-in usages; the game's own (cats, interiors, themes ...) must not collide with them.
-namespace GlobalTextUsage {
-inline constexpr std::uint32_t String = 1131214659;
-inline constexpr std::uint32_t Integer = 2606865028u;
-inline constexpr std::uint32_t ShortDate = 4098107459u;
-inline constexpr std::uint32_t ShortTimeSpan = 3679516597u;
-inline constexpr std::uint32_t ShortTimeSpan_IncludeHours = 262547768;
-}  // namespace GlobalTextUsage
+struct GlobalTextUsage {
+  static constexpr std::uint32_t String = 1131214659;
+  static constexpr std::uint32_t Integer = 2606865028u;
+  static constexpr std::uint32_t ShortDate = 4098107459u;
+  static constexpr std::uint32_t ShortTimeSpan = 3679516597u;
+  static constexpr std::uint32_t ShortTimeSpan_IncludeHours = 262547768;
+};
 
 struct TextVar {
   std::int32_t Int = 0;
@@ -68,8 +68,8 @@ class TextFormBuilder {
   TextFormBuilder& Var(std::uint32_t usage, TextVar value);
   TextFormBuilder& Var(std::string value) { return Var(GlobalTextUsage::String, TextVar(std::move(value))); }
   TextFormBuilder& Var(std::int32_t value) { return Var(GlobalTextUsage::Integer, TextVar(value)); }
-  TextFormBuilder& Var_ShortDate(std::int32_t days) { return Var(GlobalTextUsage::ShortDate, TextVar(days)); }
-  TextFormBuilder& Var_ShortTimeSpan(std::int32_t seconds) {
+  TextFormBuilder& VarShortDate(std::int32_t days) { return Var(GlobalTextUsage::ShortDate, TextVar(days)); }
+  TextFormBuilder& VarShortTimeSpan(std::int32_t seconds) {
     return Var(GlobalTextUsage::ShortTimeSpan, TextVar(seconds));
   }
   operator TextForm() const { return _form; }

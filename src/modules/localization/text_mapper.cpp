@@ -7,8 +7,6 @@
 
 namespace zintra::loc {
 
-namespace TextMapper {
-
 namespace {
 constexpr TextSetType kThemeSets[] = {TextSetType::NonogramThemeName_1, TextSetType::NonogramThemeName_2,
                                       TextSetType::NonogramThemeName_3, TextSetType::NonogramThemeName_4};
@@ -16,21 +14,21 @@ constexpr TextSetType kLevelSets[] = {TextSetType::NonogramLevelName_1, TextSetT
                                       TextSetType::NonogramLevelName_3, TextSetType::NonogramLevelName_4};
 }  // namespace
 
-TextSetType ThemeNameSet(int theme) {
+TextSetType TextMapper::ThemeNameSet(int theme) {
   return kThemeSets[GetNonogramLevelTextSetIndex(theme)];
 }
-TextSetType LevelNameSet(int theme) {
+TextSetType TextMapper::LevelNameSet(int theme) {
   return kLevelSets[GetNonogramLevelTextSetIndex(theme)];
 }
 
-TextKey Name(NonogramThemeKey theme) {
+TextKey TextMapper::Name(NonogramThemeKey theme) {
   return {ThemeNameSet(theme), theme};
 }
-TextKey Name(NonogramThemeLevelKey level) {
+TextKey TextMapper::Name(NonogramThemeLevelKey level) {
   return {LevelNameSet(level.theme), level.Flat()};
 }
 
-TextSetType GetPremiumCatEventTextSetType(CatType c) {
+TextSetType TextMapper::GetPremiumCatEventTextSetType(CatType c) {
   switch (c) {
     case CatType::Holiday:
       return TextSetType::PremiumCat_Holiday_Event;
@@ -45,7 +43,7 @@ TextSetType GetPremiumCatEventTextSetType(CatType c) {
   }
 }
 
-TextSetType GetPremiumCatRewardTextSetType(CatType c) {
+TextSetType TextMapper::GetPremiumCatRewardTextSetType(CatType c) {
   switch (c) {
     case CatType::Holiday:
       return TextSetType::PremiumCat_Holiday_Reward;
@@ -60,20 +58,18 @@ TextSetType GetPremiumCatRewardTextSetType(CatType c) {
   }
 }
 
-TextKey PremiumCatEventTitle(CatType c) {
+TextKey TextMapper::PremiumCatEventTitle(CatType c) {
   return {GetPremiumCatEventTextSetType(c), 1001};
 }
-TextKey PremiumCatEventSpeech(CatType c, bool claimable, bool allComplete) {
+TextKey TextMapper::PremiumCatEventSpeech(CatType c, bool claimable, bool allComplete) {
   return {GetPremiumCatEventTextSetType(c), claimable ? 2002u : allComplete ? 2003u : 2001u};
 }
-TextKey PremiumCatEventDesc(CatType c, bool allComplete, bool oneLeft) {
+TextKey TextMapper::PremiumCatEventDesc(CatType c, bool allComplete, bool oneLeft) {
   return {GetPremiumCatEventTextSetType(c), allComplete ? 3003u : oneLeft ? 3002u : 3001u};
 }
-TextKey PremiumCatRewardPopupSpeech(CatType c, bool owned, bool allComplete) {
+TextKey TextMapper::PremiumCatRewardPopupSpeech(CatType c, bool owned, bool allComplete) {
   return {GetPremiumCatRewardTextSetType(c), !owned ? 1001u : allComplete ? 1003u : 1002u};
 }
-
-}  // namespace TextMapper
 
 namespace {
 

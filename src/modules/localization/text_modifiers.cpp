@@ -53,13 +53,13 @@ std::u32string Restore(const std::u32string& plain, const StrippedTags& stripped
 }
 
 const eng::RegisterType<TextModifierCollection> r0;
-const eng::RegisterType<TextModifier_AddText> r1;
-const eng::RegisterType<TextModifier_AddTextWithTextKey> r2;
-const eng::RegisterType<TextModifier_Balance> r3;
-const eng::RegisterType<TextModifier_Wrap> r4;
-const eng::RegisterType<TextModifier_ConcatLines> r5;
-const eng::RegisterType<TextModifier_BoldToColor> r6;
-const eng::RegisterType<TextModifier_Questionize> r7;
+const eng::RegisterType<TextModifierAddText> r1;
+const eng::RegisterType<TextModifierAddTextWithTextKey> r2;
+const eng::RegisterType<TextModifierBalance> r3;
+const eng::RegisterType<TextModifierWrap> r4;
+const eng::RegisterType<TextModifierConcatLines> r5;
+const eng::RegisterType<TextModifierBoldToColor> r6;
+const eng::RegisterType<TextModifierQuestionize> r7;
 
 }  // namespace
 
@@ -149,52 +149,52 @@ std::string TextModifierCollection::Modify(std::string text) const {
   return text;
 }
 
-void TextModifier_AddText::Describe(eng::TypeBuilder<TextModifier_AddText>& t) {
+void TextModifierAddText::Describe(eng::TypeBuilder<TextModifierAddText>& t) {
   t.Base<TextModifierBase>()
-      .Field<&TextModifier_AddText::_prefix>("prefix")
-      .Field<&TextModifier_AddText::_suffix>("suffix");
+      .Field<&TextModifierAddText::_prefix>("prefix")
+      .Field<&TextModifierAddText::_suffix>("suffix");
 }
 
-void TextModifier_AddTextWithTextKey::Describe(eng::TypeBuilder<TextModifier_AddTextWithTextKey>& t) {
+void TextModifierAddTextWithTextKey::Describe(eng::TypeBuilder<TextModifierAddTextWithTextKey>& t) {
   t.Base<TextModifierBase>()
-      .Field<&TextModifier_AddTextWithTextKey::_suffix>("suffix")
-      .Field<&TextModifier_AddTextWithTextKey::_joiner>("joiner");
+      .Field<&TextModifierAddTextWithTextKey::_suffix>("suffix")
+      .Field<&TextModifierAddTextWithTextKey::_joiner>("joiner");
 }
 
-void TextModifier_AddTextWithTextKey::DoModify(std::string& text) {
+void TextModifierAddTextWithTextKey::DoModify(std::string& text) {
   text += _joiner;
   if (auto* l = Localization::Current()) text += l->Get(_suffix);
 }
 
-void TextModifier_Balance::Describe(eng::TypeBuilder<TextModifier_Balance>& t) {
+void TextModifierBalance::Describe(eng::TypeBuilder<TextModifierBalance>& t) {
   t.Base<TextModifierBase>()
-      .Field<&TextModifier_Balance::_maxLines>("maxLines")
-      .Field<&TextModifier_Balance::_lineChar_En>("lineChar_En")
-      .Field<&TextModifier_Balance::_breakSingleLongLine>("breakSingleLongLine");
+      .Field<&TextModifierBalance::_maxLines>("maxLines")
+      .Field<&TextModifierBalance::_lineCharEn>("lineChar_En")
+      .Field<&TextModifierBalance::_breakSingleLongLine>("breakSingleLongLine");
 }
 
-void TextModifier_Balance::DoModify(std::string& text) {
-  BalanceText(text, CurrentLanguage(), std::clamp(_lineChar_En, 10, 60), _maxLines, _breakSingleLongLine);
+void TextModifierBalance::DoModify(std::string& text) {
+  BalanceText(text, CurrentLanguage(), std::clamp(_lineCharEn, 10, 60), _maxLines, _breakSingleLongLine);
 }
 
-void TextModifier_Wrap::Describe(eng::TypeBuilder<TextModifier_Wrap>& t) {
+void TextModifierWrap::Describe(eng::TypeBuilder<TextModifierWrap>& t) {
   t.Base<TextModifierBase>()
-      .Field<&TextModifier_Wrap::_lineChar_En>("lineChar_En")
-      .Field<&TextModifier_Wrap::_maxLines>("maxLines");
+      .Field<&TextModifierWrap::_lineCharEn>("lineChar_En")
+      .Field<&TextModifierWrap::_maxLines>("maxLines");
 }
 
-void TextModifier_Wrap::DoModify(std::string& text) {
-  WrapText(text, CurrentLanguage(), std::clamp(_lineChar_En, 10, 60), _maxLines);
+void TextModifierWrap::DoModify(std::string& text) {
+  WrapText(text, CurrentLanguage(), std::clamp(_lineCharEn, 10, 60), _maxLines);
 }
 
-void TextModifier_ConcatLines::Describe(eng::TypeBuilder<TextModifier_ConcatLines>& t) {
-  t.Base<TextModifierBase>().Field<&TextModifier_ConcatLines::_concatThreshold_En>("concatThreshold_En");
+void TextModifierConcatLines::Describe(eng::TypeBuilder<TextModifierConcatLines>& t) {
+  t.Base<TextModifierBase>().Field<&TextModifierConcatLines::_concatThresholdEn>("concatThreshold_En");
 }
 
-void TextModifier_ConcatLines::DoModify(std::string& text) {
+void TextModifierConcatLines::DoModify(std::string& text) {
   if (text.find('\n') == std::string::npos) return;
   auto language = CurrentLanguage();
-  const double threshold = _concatThreshold_En / TextLengthCalculator::ToEn(language);
+  const double threshold = _concatThresholdEn / TextLengthCalculator::ToEn(language);
   auto chars = ToU32(text);
   std::size_t start = 0;
   bool longLine = false;
@@ -210,19 +210,19 @@ void TextModifier_ConcatLines::DoModify(std::string& text) {
   text = ToUtf8(chars);
 }
 
-void TextModifier_BoldToColor::Describe(eng::TypeBuilder<TextModifier_BoldToColor>& t) {
-  t.Base<TextModifierBase>().Field<&TextModifier_BoldToColor::_color>("color");
+void TextModifierBoldToColor::Describe(eng::TypeBuilder<TextModifierBoldToColor>& t) {
+  t.Base<TextModifierBase>().Field<&TextModifierBoldToColor::_color>("color");
 }
 
-void TextModifier_BoldToColor::DoModify(std::string& text) {
+void TextModifierBoldToColor::DoModify(std::string& text) {
   text = BoldToColor(text, _color);
 }
 
-void TextModifier_Questionize::Describe(eng::TypeBuilder<TextModifier_Questionize>& t) {
+void TextModifierQuestionize::Describe(eng::TypeBuilder<TextModifierQuestionize>& t) {
   t.Base<TextModifierBase>();
 }
 
-void TextModifier_Questionize::DoModify(std::string& text) {
+void TextModifierQuestionize::DoModify(std::string& text) {
   auto chars = ToU32(text);
   bool inTag = false;
   for (auto& c : chars) {

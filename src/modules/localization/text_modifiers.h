@@ -33,18 +33,18 @@ class TextModifierCollection final : public eng::Component {
   std::vector<eng::Ref<TextModifierBase>> _modifiers;
 };
 
-class TextModifier_AddText final : public TextModifierBase {
+class TextModifierAddText final : public TextModifierBase {
  public:
-  static void Describe(eng::TypeBuilder<TextModifier_AddText>& t);
+  static void Describe(eng::TypeBuilder<TextModifierAddText>& t);
   void DoModify(std::string& text) override { text = _prefix + text + _suffix; }
 
  private:
   std::string _prefix, _suffix;
 };
 
-class TextModifier_AddTextWithTextKey final : public TextModifierBase {
+class TextModifierAddTextWithTextKey final : public TextModifierBase {
  public:
-  static void Describe(eng::TypeBuilder<TextModifier_AddTextWithTextKey>& t);
+  static void Describe(eng::TypeBuilder<TextModifierAddTextWithTextKey>& t);
   void DoModify(std::string& text) override;
 
  private:
@@ -52,50 +52,50 @@ class TextModifier_AddTextWithTextKey final : public TextModifierBase {
   std::string _joiner;
 };
 
-class TextModifier_Balance final : public TextModifierBase {
+class TextModifierBalance final : public TextModifierBase {
  public:
-  static void Describe(eng::TypeBuilder<TextModifier_Balance>& t);
+  static void Describe(eng::TypeBuilder<TextModifierBalance>& t);
   void DoModify(std::string& text) override;
 
  private:
-  int _maxLines = 2, _lineChar_En = 35;
+  int _maxLines = 2, _lineCharEn = 35;
   bool _breakSingleLongLine = true;
 };
 
-class TextModifier_Wrap final : public TextModifierBase {
+class TextModifierWrap final : public TextModifierBase {
  public:
-  static void Describe(eng::TypeBuilder<TextModifier_Wrap>& t);
+  static void Describe(eng::TypeBuilder<TextModifierWrap>& t);
   void DoModify(std::string& text) override;
 
  private:
-  int _lineChar_En = 35, _maxLines = 2;
+  int _lineCharEn = 35, _maxLines = 2;
 };
 
-class TextModifier_ConcatLines final : public TextModifierBase {
+class TextModifierConcatLines final : public TextModifierBase {
  public:
-  static void Describe(eng::TypeBuilder<TextModifier_ConcatLines>& t);
+  static void Describe(eng::TypeBuilder<TextModifierConcatLines>& t);
   void DoModify(std::string& text) override;
 
  private:
-  int _concatThreshold_En = 0;
+  int _concatThresholdEn = 0;
 };
 
-class TextModifier_BoldToColor final : public TextModifierBase {
+class TextModifierBoldToColor final : public TextModifierBase {
  public:
-  static void Describe(eng::TypeBuilder<TextModifier_BoldToColor>& t);
+  static void Describe(eng::TypeBuilder<TextModifierBoldToColor>& t);
   void DoModify(std::string& text) override;
 
  private:
   eng::Color _color;
 };
 
-class TextModifier_Questionize final : public TextModifierBase {
+class TextModifierQuestionize final : public TextModifierBase {
  public:
-  static void Describe(eng::TypeBuilder<TextModifier_Questionize>& t);
+  static void Describe(eng::TypeBuilder<TextModifierQuestionize>& t);
   void DoModify(std::string& text) override;
 };
 
-// The balancing rule alone, for a language: what TextModifier_Balance does to a text.
+// The balancing rule alone, for a language: what TextModifierBalance does to a text.
 void BalanceText(std::string& text, GameLanguage language, int lineChar_En, int maxLines,
                  bool breakSingleLongLine);
 void WrapText(std::string& text, GameLanguage language, int lineChar_En, int maxLines);

@@ -841,7 +841,7 @@ enum class NonogramTips : std::uint32_t {
 constexpr TextSetType SetOf(NonogramTips) {
   return TextSetType::NonogramTips;
 }
-enum class NonogramTutorial_ActionButtonGuide : std::uint32_t {
+enum class NonogramTutorialActionButtonGuide : std::uint32_t {
   ButtonGuide_Start = HashName("NonogramTutorial_ActionButtonGuideButtonGuide_Start"),
   ButtonGuide_1_1 = HashName("NonogramTutorial_ActionButtonGuideButtonGuide_1_1"),
   ButtonGuide_1_2 = HashName("NonogramTutorial_ActionButtonGuideButtonGuide_1_2"),
@@ -851,16 +851,20 @@ enum class NonogramTutorial_ActionButtonGuide : std::uint32_t {
   ButtonGuide_Next = HashName("NonogramTutorial_ActionButtonGuideButtonGuide_Next"),
   ButtonGuide_Done = HashName("NonogramTutorial_ActionButtonGuideButtonGuide_Done"),
 };
-constexpr TextSetType SetOf(NonogramTutorial_ActionButtonGuide) {
+// The key enumeration of the set NonogramTutorial_ActionButtonGuide, also under that name.
+using NonogramTutorial_ActionButtonGuide = NonogramTutorialActionButtonGuide;
+constexpr TextSetType SetOf(NonogramTutorialActionButtonGuide) {
   return TextSetType::NonogramTutorial_ActionButtonGuide;
 }
-enum class NonogramTutorial_SkipPopup : std::uint32_t {
+enum class NonogramTutorialSkipPopup : std::uint32_t {
   Tutorial_Skip_Message = HashName("NonogramTutorial_SkipPopupTutorial_Skip_Message"),
   Tutorial_Skip_Yes = HashName("NonogramTutorial_SkipPopupTutorial_Skip_Yes"),
   Tutorial_Skip_No = HashName("NonogramTutorial_SkipPopupTutorial_Skip_No"),
   Tutorial_Skip_Button = HashName("NonogramTutorial_SkipPopupTutorial_Skip_Button"),
 };
-constexpr TextSetType SetOf(NonogramTutorial_SkipPopup) {
+// The key enumeration of the set NonogramTutorial_SkipPopup, also under that name.
+using NonogramTutorial_SkipPopup = NonogramTutorialSkipPopup;
+constexpr TextSetType SetOf(NonogramTutorialSkipPopup) {
   return TextSetType::NonogramTutorial_SkipPopup;
 }
 enum class Notification : std::uint32_t {
@@ -950,22 +954,26 @@ enum class PiggyBankPopup : std::uint32_t {
 constexpr TextSetType SetOf(PiggyBankPopup) {
   return TextSetType::PiggyBankPopup;
 }
-enum class PremiumCat_Product : std::uint32_t {
+enum class PremiumCatProduct : std::uint32_t {
   OfferTimeLimit = HashName("PremiumCat_ProductOfferTimeLimit"),
   OfferEndsToday = HashName("PremiumCat_ProductOfferEndsToday"),
   ExtraRewardBubble = HashName("PremiumCat_ProductExtraRewardBubble"),
   ProductDesc2 = HashName("PremiumCat_ProductProductDesc2"),
   PurchaseButtonBanner = HashName("PremiumCat_ProductPurchaseButtonBanner"),
 };
-constexpr TextSetType SetOf(PremiumCat_Product) {
+// The key enumeration of the set PremiumCat_Product, also under that name.
+using PremiumCat_Product = PremiumCatProduct;
+constexpr TextSetType SetOf(PremiumCatProduct) {
   return TextSetType::PremiumCat_Product;
 }
-enum class PremiumCat_Reward : std::uint32_t {
+enum class PremiumCatReward : std::uint32_t {
   Title_BeforePurchase = HashName("PremiumCat_RewardTitle_BeforePurchase"),
   Title_AfterPurchase = HashName("PremiumCat_RewardTitle_AfterPurchase"),
   Reward_Pencil = HashName("PremiumCat_RewardReward_Pencil"),
 };
-constexpr TextSetType SetOf(PremiumCat_Reward) {
+// The key enumeration of the set PremiumCat_Reward, also under that name.
+using PremiumCat_Reward = PremiumCatReward;
+constexpr TextSetType SetOf(PremiumCatReward) {
   return TextSetType::PremiumCat_Reward;
 }
 enum class SaveHistoryPopup : std::uint32_t {

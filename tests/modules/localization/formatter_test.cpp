@@ -38,7 +38,7 @@ TEST(Formatters, PluralsPickByNumberAndOrdinalsByTheLastDigit) {
 }
 
 TEST(Formatters, KoreanParticlesFollowTheLastSyllable) {
-  using Formatter_Korean::SelectJosa;
+  auto SelectJosa = &FormatterKorean::SelectJosa;
   EXPECT_EQ(SelectJosa("모카", "은"), "는");  // a vowel ending
   EXPECT_EQ(SelectJosa("고양이", "을"), "를");
   EXPECT_EQ(SelectJosa("별", "는"), "은");  // ㄹ is a final consonant too
@@ -50,7 +50,7 @@ TEST(Formatters, KoreanParticlesFollowTheLastSyllable) {
 }
 
 TEST(Formatters, TurkishGenitivesFollowVowelHarmony) {
-  using Formatter_Turkish::GetPossessiveSuffix;
+  auto GetPossessiveSuffix = &FormatterTurkish::GetPossessiveSuffix;
   EXPECT_EQ(GetPossessiveSuffix("Kedi"), "nin");
   EXPECT_EQ(GetPossessiveSuffix("Köpek"), "in");
   EXPECT_EQ(GetPossessiveSuffix("Türk"), "ın");

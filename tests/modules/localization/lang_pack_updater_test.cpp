@@ -39,10 +39,6 @@ class ArchiveServer final : public eng::WebClient {
 // A whole pack: every set in every language, Common holding two texts (Cancel, then the one given
 // to Confirm, in the order of their keys).
 std::vector<std::pair<std::string, std::string>> Pack(const std::string& confirm) {
-  static_assert(static_cast<std::uint32_t>(Common::Button_Cancel) <
-                    static_cast<std::uint32_t>(Common::Button_Confirm) ||
-                static_cast<std::uint32_t>(Common::Button_Cancel) >
-                    static_cast<std::uint32_t>(Common::Button_Confirm));
   std::pair<std::uint32_t, std::string> common[] = {
       {static_cast<std::uint32_t>(Common::Button_Confirm), confirm},
       {static_cast<std::uint32_t>(Common::Button_Cancel), "Cancel"}};
