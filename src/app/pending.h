@@ -3,6 +3,8 @@
 #pragma once
 #include "engine/core/scope.h"
 #include "engine/scene/component.h"
+#include "modules/framework/back_key_dispatcher.h"
+#include "modules/framework/spinner.h"
 #include "modules/game_base/cat_type.h"
 
 namespace zintra {
@@ -14,5 +16,9 @@ class GameApp;
 
 // Fills the services a component has described as injected, as the project's container will.
 void InjectProject(eng::Component& component);
+
+// The app-wide back key and spinner, that the scenes' screen services are built on.
+std::shared_ptr<BackKeyDispatcher> PendingBackKeyDispatcher();
+std::shared_ptr<Spinner> PendingSpinner();
 
 }  // namespace zintra

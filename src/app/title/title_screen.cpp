@@ -5,6 +5,7 @@
 #include "engine/templates/templates.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/raycaster.h"
+#include "modules/framework/quit_prompt.h"
 #include "features/world_objects/tower_layout_calculator.h"
 #include "modules/game_asset/tower_skin_cache.h"
 
@@ -13,6 +14,7 @@ namespace zintra {
 namespace {
 constexpr std::string_view kTitleUi = "title/title_ui";
 constexpr std::string_view kTitleMusic = "Bgm_TowerScene";
+constexpr int kPopupSortingOrder = 30;
 }  // namespace
 
 TitleScreen& TitleScreen::Show(GameApp& app) {
@@ -52,6 +54,27 @@ TitleScreen& TitleScreen::Show(GameApp& app) {
   raycaster.SetEnabled(false);
   title._raycaster = eng::Ref<eng::GraphicRaycaster>(raycaster);
   scene.Attach(canvas);
+  // The screen machinery over it: popups on a canvas of their own above the UI, and the quit prompt
+  // at the bottom of the back key's road.
+  auto popups = eng::Object::Create("PopupCanvas", true);
+  popups->SetLayer(eng::Canvas::kUiLayer);
+  popups->Add<eng::Canvas>().sortingOrder = kPopupSortingOrder;
+  popups->Add<eng::GraphicRaycaster>();
+  scene.Attach(popups);
+  // What the services build is injected with the project's services and theirs.
+  auto self = std::make_shared<std::weak_ptr<SystemServices>>();
+  title._inject = [self](eng::Component& c) {
+    InjectProject(c);
+    if (auto s = self->lock()) s->InjectInto(c);
+  };
+  auto services = std::make_shared<SystemServices>(title._inject, *popups, *canvas, nullptr,
+                                                   PendingBackKeyDispatcher(), PendingSpinner());
+  *self = services;
+  title._services = services;
+  auto quit = eng::Object::Create("QuitPopupDaemon");
+  title._inject(quit->Add<QuitPopupDaemon>());
+  scene.Attach(quit);
+
   auto& ui = templates.Instantiate(kTitleUi, *canvas, InjectProject).GetRequired<TitleUI>();
   title._ui = eng::Ref<TitleUI>(ui);
   ui.PlayEnter();

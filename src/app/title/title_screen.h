@@ -8,7 +8,9 @@
 #include "app/title/title_ui.h"
 #include "app/title/title_utils.h"
 #include "engine/scene/scene.h"
+#include "engine/templates/templates.h"
 #include "engine/ui/raycaster.h"
+#include "modules/framework/system_services.h"
 
 namespace zintra {
 
@@ -20,6 +22,7 @@ class TitleScreen final : public eng::Component {
   static TitleScreen& Show(GameApp& app);
 
   TitleUI& UI() const { return *_ui; }
+  const SystemServices& Services() const { return *_services; }
 
  protected:
   void Start() override;
@@ -32,6 +35,8 @@ class TitleScreen final : public eng::Component {
   eng::Ref<TitleUI> _ui;
   eng::Ref<eng::GraphicRaycaster> _raycaster;
   std::vector<RoofCat> _catInstances;
+  std::shared_ptr<SystemServices> _services;
+  eng::Injector _inject;
 };
 
 }  // namespace zintra

@@ -1,5 +1,6 @@
 #include "app/title/title_ui.h"
 
+#include "app/pending.h"
 #include "app/title/title_ui_for_chinese_build.h"
 #include "engine/render/sprite_field.h"
 #include "engine/templates/templates.h"
@@ -36,7 +37,7 @@ void SetAlpha(eng::Text& text, float alpha) {
 
 void TitleUI::Awake() {
   if (!_templates) return;  // built without the project's services (a template test): no panel
-  auto& panel = _templates->Instantiate(kRegionalPanel, GetObject());
+  auto& panel = _templates->Instantiate(kRegionalPanel, GetObject(), InjectProject);
   _uiCN = eng::Ref<TitleUIForChineseBuild>(panel.GetRequired<TitleUIForChineseBuild>());
 }
 

@@ -1,5 +1,6 @@
 #include "app/title/title_ui_for_chinese_build.h"
 
+#include "app/pending.h"
 #include "engine/tween/tweens.h"
 #include "lib/sdk_bridge/sdk_manager.h"
 #include "modules/framework/ok_popup.h"
@@ -17,6 +18,7 @@ void TitleUIForChineseBuild::Describe(eng::TypeBuilder<TitleUIForChineseBuild>& 
       .Field<&TitleUIForChineseBuild::_updateButton>("updateButton", eng::Required)
       .Field<&TitleUIForChineseBuild::_ageRatingButton>("ageRatingButton", eng::Required)
       .Field<&TitleUIForChineseBuild::_popupRoot>("popupRoot", eng::Required)
+      .Inject<&TitleUIForChineseBuild::_backKeys>("backKeys")
       .Method<&TitleUIForChineseBuild::OpenAgeRatingPopup>("OpenAgeRatingPopup");
 }
 
@@ -40,9 +42,9 @@ void TitleUIForChineseBuild::PlayExit() {
 }
 
 void TitleUIForChineseBuild::OpenAgeRatingPopup() {
-  auto stack = PopupStack::Create(*_popupRoot, BackKeyDispatcher::Project());
-  _stacks.push_back(stack);
-  auto& popup = stack->OpenPrefab(kNoticePopup);
+  // The notice has a stack of its own over the panel's popup root, on the app's back key.
+  if (!_stack) _stack = std::make_shared<PopupStack>(_popupRoot->GetObject(), _backKeys);
+  auto& popup = PopupStackUtils::OpenTemplate(*_stack, InjectProject, kNoticePopup);
   auto* words = loc::Localization::Current();
   auto text = [words](loc::TextKey key) { return words ? words->Get(key) : key.ToString(); };
   popup.GetRequired<OkPopup>().FillContent(OkForm::Content(text(kNoticeKey)).Title(text(kTitleKey)));

@@ -4,8 +4,8 @@
 #pragma once
 #include <memory>
 #include <string_view>
-#include <vector>
 
+#include "engine/scene/rect_transform.h"
 #include "engine/ui/canvas_group.h"
 #include "lib/ui_canvas_kit/clickable.h"
 #include "modules/framework/back_key_dispatcher.h"
@@ -24,7 +24,7 @@ class TitleUIForChineseBuild final : public eng::Component {
 
   void PlayReady();
   void PlayExit();
-  // Each call opens one more notice, on a stack of its own with its own back-key handling.
+  // Each call opens one more notice on the panel's popup stack.
   void OpenAgeRatingPopup();
   eng::CanvasGroup& Group() const { return *_canvasGroup; }
 
@@ -36,7 +36,8 @@ class TitleUIForChineseBuild final : public eng::Component {
   eng::Ref<Clickable> _updateButton;
   eng::Ref<Clickable> _ageRatingButton;
   eng::Ref<eng::RectTransform> _popupRoot;
-  std::vector<std::shared_ptr<PopupStack>> _stacks;
+  std::shared_ptr<BackKeyDispatcher> _backKeys;
+  std::shared_ptr<PopupStack> _stack;
   eng::Scope _updateClicked, _ageRatingClicked;
 };
 

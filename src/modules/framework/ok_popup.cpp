@@ -8,7 +8,6 @@ void OkPopup::Describe(eng::TypeBuilder<OkPopup>& t) {
   t.Base<eng::Component>()
       .Field<&OkPopup::_content>("content", eng::Required)
       .Field<&OkPopup::_title>("title", eng::Required)
-      .Field<&OkPopup::_titleRow>("titleRow", eng::Required)
       .Field<&OkPopup::_okButton>("okButton", eng::Required);
 }
 
@@ -22,8 +21,7 @@ void OkPopup::Awake() {
 
 void OkPopup::FillContent(const OkForm& form) {
   _content->SetValue(form.content);
-  _titleRow->SetActive(form.title.has_value());
-  if (form.title) _title->SetValue(*form.title);
+  _title->SetValue(form.title.value_or(CommonTexts::kTitleNotice));
 }
 
 }  // namespace zintra

@@ -1,24 +1,11 @@
-// The shared popup with a message and one button that closes it. What it says comes in an OkForm:
-// a content and, when given, a title (the title row is hidden without one).
+// The shared popups with a message and one button that closes it ("OkPopup", "NoticePopup"). The
+// title is the form's, or the notice title.
 #pragma once
-#include <optional>
-#include <string>
-
 #include "engine/text/text.h"
 #include "lib/ui_canvas_kit/clickable.h"
+#include "modules/framework/popup_forms.h"
 
 namespace zintra {
-
-struct OkForm {
-  std::string content;
-  std::optional<std::string> title;
-
-  static OkForm Content(std::string content) { return {std::move(content), std::nullopt}; }
-  OkForm Title(std::string text) && {
-    title = std::move(text);
-    return std::move(*this);
-  }
-};
 
 class OkPopup final : public eng::Component {
  public:
@@ -32,7 +19,6 @@ class OkPopup final : public eng::Component {
  private:
   eng::Ref<eng::Text> _content;
   eng::Ref<eng::Text> _title;
-  eng::Ref<eng::Object> _titleRow;  // hidden when the form has no title
   eng::Ref<Clickable> _okButton;
   eng::Scope _okClicked;
 };

@@ -1,0 +1,66 @@
+// The world camera is driven by one behaviour at a time (free scrolling, a cut-scene's walk, a
+// shop's camera). Handlers stack over the camera; only the top one is enabled and updated, and every
+// one is paused while the update lock is held or the camera is missing or inactive.
+#pragma once
+#include <vector>
+
+#include "engine/core/ref.h"
+#include "engine/render/camera_component.h"
+#include "modules/framework/input_locks.h"
+
+namespace zintra {
+
+class ICameraHandler {
+ public:
+  virtual ~ICameraHandler() = default;
+  virtual void OnEnable(eng::CameraComponent& camera) = 0;
+  virtual void OnDisable() {}
+  virtual void Update(float) {}
+};
+
+// Locked while it has a holder and no suppressor.
+class CameraUpdateLock {
+ public:
+  CameraUpdateLock();
+  bool Set();
+  bool Unset();
+  bool Suppress();
+  bool Unsuppress();
+  bool IsLocked() const { return _holders != 0 && _suppressors == 0; }
+
+ private:
+  int _holders = 0, _suppressors = 0;
+  eng::Scope _tracked;
+};
+
+class CameraScrollLockFlag {
+ public:
+  void Set() { ++_count; }
+  void Unset() { --_count; }
+  bool IsLocked() const { return _count != 0; }
+
+ private:
+  int _count = 0;
+};
+
+class CameraOwnership {
+ public:
+  CameraOwnership(eng::CameraComponent* camera, std::shared_ptr<CameraUpdateLock> updateLock);
+
+  float timeScale = 1;
+
+  bool CheckPaused() const;
+  // Once a frame, with the scaled frame time.
+  void Tick(float deltaTime);
+  void GiveOwnership(ICameraHandler& handler);
+  void ReleaseOwnership(ICameraHandler& handler);
+  ICameraHandler* Top() const { return _handlers.empty() ? nullptr : _handlers.back(); }
+
+ private:
+  eng::Ref<eng::CameraComponent> _camera;
+  std::shared_ptr<CameraUpdateLock> _updateLock;
+  std::vector<ICameraHandler*> _handlers;
+  bool _paused;
+};
+
+}  // namespace zintra

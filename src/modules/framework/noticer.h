@@ -1,0 +1,34 @@
+// Toasts: a short message that slides in over everything, stays a moment and fades away, asking
+// nothing of the player. One toast at a time; a new one replaces the one on screen at once. The toast
+// object is made once, from "CanvasNoti", and survives scene loads.
+#pragma once
+#include <string>
+
+#include "engine/core/ref.h"
+#include "engine/scene/object.h"
+#include "engine/text/text.h"
+#include "engine/ui/canvas_group.h"
+
+namespace zintra {
+
+class Noticer {
+ public:
+  static constexpr const char* kAddress = "CanvasNoti";
+  static constexpr float kFadeIn = 0.15f, kHold = 1.5f, kFadeOut = 0.3f;  // 1.95 s in all
+
+  // Once the app has started: the toast can be shown from then on.
+  static void Initialize();
+  // Dropped quietly before Initialize. offsetY lifts it above its usual place.
+  static void Show(std::string message, float offsetY = 0);
+  static eng::Object* Instance() { return _instance.Get(); }
+
+ private:
+  static void Instantiate();
+  static inline bool _loaded = false;
+  static inline eng::Ref<eng::Object> _instance;
+  static inline eng::Ref<eng::CanvasGroup> _uiGroup;
+  static inline eng::Ref<eng::Text> _text;
+  static inline float _baseY = 0;  // the panel's place as authored
+};
+
+}  // namespace zintra
