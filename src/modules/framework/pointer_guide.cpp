@@ -11,7 +11,6 @@ void PointerGuideLayer::Describe(eng::TypeBuilder<PointerGuideLayer>& t) {
   t.Base<eng::Component>()
       .Field<&PointerGuideLayer::_container>("container", eng::Required)
       .Field<&PointerGuideLayer::_uiGroup>("uiGroup", eng::Required)
-      .Field<&PointerGuideLayer::_raycaster>("raycaster", eng::Required)
       .Field<&PointerGuideLayer::_vignetteImage>("vignetteImage", eng::Required)
       .Field<&PointerGuideLayer::_pointer>("pointer", eng::Required)
       .Field<&PointerGuideLayer::_pointerContainer>("pointerContainer", eng::Required);
@@ -72,7 +71,7 @@ void PointerGuideLayer::OnPointerClick(eng::PointerEventData&) {
   if (auto callback = std::move(_callback)) callback();
   eng::Tweens::Kill(*_uiGroup);
   eng::Tweens::Fade(*_uiGroup, 0, kFadeOut);
-  _raycaster->SetEnabled(false);
+  _uiGroup->blocksRaycasts = false;  // taps pass through the fading layer
   eng::Ref<eng::Object> self(GetObject());
   eng::Tweens::Interval(kFadeOut).SetTarget(GetObject()).OnComplete([self] {
     if (self) self->Destroy();

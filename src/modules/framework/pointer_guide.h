@@ -13,7 +13,6 @@
 #include "engine/templates/templates.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/event_handlers.h"
-#include "engine/ui/raycaster.h"
 #include "engine/ui/sprite_image.h"
 #include "modules/framework/input_locks.h"
 #include "modules/framework/interruption_lock.h"
@@ -52,7 +51,6 @@ class PointerGuideLayer final : public eng::Component, public eng::IPointerClick
  private:
   eng::Ref<eng::Object> _container;
   eng::Ref<eng::CanvasGroup> _uiGroup;
-  eng::Ref<eng::GraphicRaycaster> _raycaster;
   eng::Ref<eng::SpriteImage> _vignetteImage;
   eng::Ref<eng::Object> _pointer, _pointerContainer;
   std::function<void()> _callback;
