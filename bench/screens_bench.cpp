@@ -1,0 +1,103 @@
+// Popups in the running game: a pooled popup opened and closed over the title, beside the title's
+// own steady frames. Per open-and-close cycle: the frames it takes until the screen is back as it
+// was, the allocations the whole cycle makes once the pool is warm, and the most draw calls a frame
+// takes while the popup is up; beside them, the title alone over the same number of frames.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+
+#include <fmt/format.h>
+
+#include "alloc/allocation_counter.h"
+#include "app/game_app.h"
+#include "app/title/title_screen.h"
+#include "engine/scene/scene.h"
+#include "modules/framework/exit_handler.h"
+
+namespace {
+
+using namespace zintra;
+
+struct Game {
+  std::filesystem::path home =
+      std::filesystem::temp_directory_path() / fmt::format("zintra-screens-bench-{}", ::getpid());
+  std::unique_ptr<GameApp> app;
+  Game() {
+    AppOptions options;
+    if (const char* data = std::getenv("ZINTRA_DATA")) options.data = data;
+    options.home = home;
+    options.driven = true;
+    app = std::make_unique<GameApp>(options);
+    for (int i = 0; i < 90; ++i) Frame();  // the title settles
+  }
+  ~Game() {
+    app.reset();
+    std::filesystem::remove_all(home);
+  }
+  void Frame() {
+    app->Step(1.0 / 60);
+    app->GetRenderer().Finish();
+  }
+  const SystemServices& Services() {
+    for (auto& scene : app->GetLoop().Scenes())
+      if (auto* root = scene->Find("TitleScene")) return root->GetRequired<TitleScreen>().Services();
+    throw std::logic_error("no title");
+  }
+};
+
+constexpr int kShownFrames = 30;
+
+// One cycle: open the pooled ok popup, keep it up half a second, close it, and let the close settle.
+void BM_PooledPopupOpenClose(benchmark::State& state) {
+  Game game;
+  auto& services = game.Services();
+  auto cycle = [&](int& frames, int& drawCalls) {
+    auto opened = services.globalPopups->OpenAsync(OkForm::Content("Saved to the cloud."));
+    auto popup = opened.Result();
+    for (int i = 0; i < kShownFrames; ++i) {
+      game.Frame();
+      drawCalls = std::max(drawCalls, game.app->GetRenderer().Stats().drawCalls);
+    }
+    frames = kShownFrames;
+    ExitHandlerUtils::ExitNearest(*popup);
+    while (!services.popupStack->Root().Children().empty()) {
+      game.Frame();
+      ++frames;
+    }
+  };
+  int frames = 0, drawCalls = 0;
+  cycle(frames, drawCalls);  // the pool's instance and a touch block are made once
+  const std::uint64_t before = zintra::AllocationCount();
+  std::int64_t cycles = 0;
+  for (auto _ : state) {
+    cycle(frames, drawCalls);
+    ++cycles;
+  }
+  state.counters["frames_per_cycle"] = frames;
+  state.counters["allocs_per_cycle"] = static_cast<double>(zintra::AllocationCount() - before) / cycles;
+  state.counters["draw_calls"] = drawCalls;
+}
+BENCHMARK(BM_PooledPopupOpenClose)->Unit(benchmark::kMillisecond)->MinTime(1);
+
+// The baseline: the title alone for as many frames as a cycle takes.
+void BM_TitleWithoutPopup(benchmark::State& state) {
+  Game game;
+  int frames = 0, drawCalls = 0;
+  const std::uint64_t before = zintra::AllocationCount();
+  std::int64_t cycles = 0;
+  for (auto _ : state) {
+    for (frames = 0; frames < kShownFrames + 10; ++frames) {
+      game.Frame();
+      drawCalls = std::max(drawCalls, game.app->GetRenderer().Stats().drawCalls);
+    }
+    ++cycles;
+  }
+  state.counters["frames_per_cycle"] = frames;
+  state.counters["allocs_per_cycle"] = static_cast<double>(zintra::AllocationCount() - before) / cycles;
+  state.counters["draw_calls"] = drawCalls;
+}
+BENCHMARK(BM_TitleWithoutPopup)->Unit(benchmark::kMillisecond)->MinTime(1);
+
+}  // namespace
