@@ -4,6 +4,7 @@
 #include "engine/core/log.h"
 #include "engine/scene/rect_transform.h"
 #include "engine/tasks/scheduler.h"
+#include "lib/ui_canvas_kit/clickable.h"
 #include "modules/framework/exit_handlers.h"
 #include "modules/framework/screen_templates.h"
 
@@ -97,6 +98,23 @@ eng::Object& PopupPoolFactory::CreateStage(eng::Object& parent) {
   rect.anchorMax = {1, 1};
   rect.sizeDelta = {0, 0};
   return eng::Place(tree, &parent, nullptr, {}, eng::Activation::Inactive);
+}
+
+void PopupOpenButton::Describe(eng::TypeBuilder<PopupOpenButton>& t) {
+  t.Base<eng::Component>()
+      .Field<&PopupOpenButton::_address>("address", eng::AssetAddress)
+      .Inject<&PopupOpenButton::_popupOpener>("popupOpener");
+}
+
+namespace {
+const eng::RegisterType<PopupOpenButton> openButton;
+}
+
+void PopupOpenButton::Awake() {
+  if (auto* clickable = GetObject().Get<Clickable>())
+    _clicked = clickable->clicked.Connect([this] {
+      if (_popupOpener) [[maybe_unused]] auto task = _popupOpener->OpenAsync(_address);
+    });
 }
 
 }  // namespace zintra

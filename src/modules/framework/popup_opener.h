@@ -72,4 +72,18 @@ class PopupPoolFactory {
   eng::Ref<eng::Object> _stage;
 };
 
+// Opens the popup at its address on a click.
+class PopupOpenButton final : public eng::Component {
+ public:
+  static void Describe(eng::TypeBuilder<PopupOpenButton>& t);
+
+ protected:
+  void Awake() override;
+
+ private:
+  std::string _address;
+  std::shared_ptr<PopupOpener> _popupOpener;
+  eng::Scope _clicked;
+};
+
 }  // namespace zintra

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/io/settings.h"
 #include "engine/net/web_client.h"
 #include "engine/tasks/task.h"
 
@@ -33,6 +34,7 @@ class VersionConfigFetcher {
   // Empty when offline, on a failed request (tried again next time) or an unreadable body (logged).
   static eng::Task<std::optional<VersionConfig>> FetchAsync(eng::WebClient& client, std::string url);
   static bool TryGetCached(VersionConfig& config);
+  static std::string UrlFrom(const eng::Settings& settings) { return settings.String(kSettingsKey); }
   static void ClearCache() { Cache().reset(); }
 
  private:
