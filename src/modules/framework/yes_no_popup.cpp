@@ -4,6 +4,7 @@
 
 #include "engine/core/log.h"
 #include "engine/render/sprite_field.h"
+#include "engine/scene/rect_transform.h"
 
 namespace zintra {
 
@@ -23,6 +24,7 @@ void YesNoPopupContent::Describe(eng::TypeBuilder<YesNoPopupContent>& t) {
 }
 
 namespace {
+constexpr float kIconRoom = 110;  // canvas units the yes icon takes at the button's left
 const eng::RegisterType<YesNoPopup> popup;
 const eng::RegisterType<YesNoPopupContent> content;
 }  // namespace
@@ -53,6 +55,13 @@ void YesNoPopup::FillContent(const YesNoForm& form) {
     _yesIcon->GetObject().SetActive(true);
   } else {
     _yesIcon->GetObject().SetActive(false);
+  }
+  // A label beside an icon moves over to leave the icon its room.
+  if (auto* rect = dynamic_cast<eng::RectTransform*>(&labelGroup.GetTransform())) {
+    const bool beside = form.yesIcon && !form.price;
+    rect->anchoredPosition.x = beside ? kIconRoom / 2 : 0;
+    rect->sizeDelta.x = beside ? -kIconRoom : 0;
+    rect->SetDirty();
   }
 }
 

@@ -125,6 +125,9 @@ TEST_F(Popups, PooledPromptsAreTheSameInstanceAgain) {
   auto again = prompts->OpenAsync(OkForm::Content("Again.").TitleAlert());
   EXPECT_EQ(again.Result().Get(), popup.Get());
   EXPECT_EQ(Title(*popup), CommonTexts::kTitleAlert);
+  Seconds(0.4);
+  EXPECT_FLOAT_EQ(popup->GetTransform().LocalScale().x, 1) << "it arrives again, as the first time";
+  EXPECT_FLOAT_EQ(popup->GetRequired<eng::CanvasGroup>().alpha, 1);
   std::size_t observers = 0;
   for (auto& c : popup->Components()) observers += dynamic_cast<ExitObserverReturnToPool*>(c.get()) != nullptr;
   EXPECT_EQ(observers, 1u);
