@@ -1,0 +1,84 @@
+#include "modules/framework/screen_installers.h"
+
+#include "engine/input/input.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/raycaster.h"
+#include "lib/container/container.h"
+#include "lib/container/installers.h"
+#include "lib/container/kernel.h"
+#include "modules/framework/noticer.h"
+#include "modules/framework/screen_templates.h"
+#include "modules/framework/system_services.h"
+
+namespace zintra {
+
+namespace {
+
+constexpr int kPopupSortingOrder = 30;
+
+// Once a frame, the back key's press goes down the dispatcher's stack.
+class BackKeyTicker final : public wirra::ITickable {
+ public:
+  BackKeyTicker(std::shared_ptr<BackKeyDispatcher> dispatcher, std::shared_ptr<eng::Input> input)
+      : _dispatcher(std::move(dispatcher)), _input(std::move(input)) {}
+  void Tick() override { _dispatcher->Tick(_input->KeyWentDown(eng::Key::Back)); }
+
+ private:
+  std::shared_ptr<BackKeyDispatcher> _dispatcher;
+  std::shared_ptr<eng::Input> _input;
+};
+
+// The app-wide views (the spinner, toasts, touch blocks) are built from the app's templates while
+// the project's container lives.
+class ScreenTemplatesBinding final : public wirra::IDisposable {
+ public:
+  explicit ScreenTemplatesBinding(eng::Templates& templates) : _bound(BindScreenTemplates(templates)) {
+    Noticer::Initialize();
+  }
+  void Dispose() override { _bound.Release(); }
+
+ private:
+  eng::Scope _bound;
+};
+
+const wirra::RegisterInstaller project{"project", "screen services", [](wirra::Container& c) {
+  auto templates = c.Resolve<eng::Templates>();
+  c.BindInterfacesTo(std::make_shared<ScreenTemplatesBinding>(*templates));
+  auto backKeyLock = std::make_shared<BackKeyLock>();
+  auto backKeys = std::make_shared<BackKeyDispatcher>(*backKeyLock);
+  auto inputLock = std::make_shared<InputLock>(backKeyLock);
+  auto interruptions = std::make_shared<InterruptionLock>();
+  c.Bind(backKeyLock);
+  c.Bind(backKeys);
+  c.Bind(inputLock);
+  c.Bind(interruptions);
+  c.Bind(std::make_shared<Spinner>(inputLock, interruptions));
+  c.BindInterfacesTo(std::make_shared<BackKeyTicker>(backKeys, c.Resolve<eng::Input>()));
+}};
+
+}  // namespace
+
+void InstallSystemServices(wirra::Container& c, eng::Scene& scene) {
+  // Popups draw on a canvas of their own over the scene's other canvases.
+  auto& popups = scene.CreateObject("PopupCanvas", nullptr, true);
+  popups.SetLayer(eng::Canvas::kUiLayer);
+  popups.Add<eng::Canvas>().sortingOrder = kPopupSortingOrder;
+  popups.Add<eng::GraphicRaycaster>();
+  wirra::Container* container = &c;
+  auto s = std::make_shared<SystemServices>([container](eng::Component& component) { container->Inject(component); },
+                                            popups, popups, ActivityRoot::Instance(),
+                                            c.Resolve<BackKeyDispatcher>(), c.Resolve<Spinner>());
+  c.Bind(s->sceneObjects);
+  c.Bind(s->instanceProviders);
+  c.Bind(s->tapLock);
+  c.Bind(s->tapMask);
+  c.Bind(s->quitLock);
+  c.Bind(s->activities);
+  c.Bind(s->popupStack);
+  c.Bind(s->popupOpener);
+  c.Bind(s->popupPools);
+  c.Bind(s->globalPopups);
+  c.Bind(s->sharedPopupBg);
+}
+
+}  // namespace zintra
