@@ -37,7 +37,8 @@ TEST(Screens, AnUnusedBackPressAsksToQuitAndConfirmEndsTheGame) {
   game.Do("wait 1");
   game.Do("key back");
   game.Do("wait 0.4");
-  EXPECT_EQ(Texts(game, "YesNoPopup/Panel/Content"), std::vector<std::string>{"Do you want to quit the game?"});
+  EXPECT_EQ(Texts(game, "YesNoPopup/Panel/Content"),
+            std::vector<std::string>{"Do you want to quit the game?"});
   game.Do("key back");
   game.Do("wait 0.4");
   EXPECT_TRUE(Texts(game, "YesNoPopup").empty());

@@ -5,8 +5,8 @@
 #include "engine/templates/templates.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/raycaster.h"
-#include "modules/framework/quit_prompt.h"
 #include "features/world_objects/tower_layout_calculator.h"
+#include "modules/framework/quit_prompt.h"
 #include "modules/game_asset/tower_skin_cache.h"
 
 namespace zintra {

@@ -56,7 +56,8 @@ eng::Task<eng::Ref<eng::Object>> ActivityManager::StartAsync(std::string address
   eng::Ref<eng::Object> container(PrepareContainer(address));
   try {
     auto activity = co_await _instanceProviders->ProvideDeactivatedAsync(address, container);
-    if (!activity || !container) throw std::runtime_error("the activity " + address + " went before it started");
+    if (!activity || !container)
+      throw std::runtime_error("the activity " + address + " went before it started");
     ConnectInstance(*activity, *container);
     activity->SetActive(true);
     container->SetActive(true);
@@ -83,14 +84,14 @@ void ActivityManager::ConnectInstance(eng::Object& activity, eng::Object& contai
   container.GetRequired<BackKeyReceiver>().Connect(_backKeyDispatcher, std::move(delegate));
 }
 
-void ActivityManager::Internal_OnBeforeExitActivity(eng::Object& container) {
+void ActivityManager::InternalOnBeforeExitActivity(eng::Object& container) {
   container.SetName("WILL_BE_DESTROYED");
   if (auto* raycaster = container.Get<eng::GraphicRaycaster>()) raycaster->SetEnabled(false);
   if (auto* group = container.Get<eng::CanvasGroup>()) group->blocksRaycasts = false;
   if (auto* receiver = container.Get<BackKeyReceiver>()) receiver->Disconnect();
 }
 
-void ActivityManager::Internal_OnAfterExitActivity(eng::Object& container) {
+void ActivityManager::InternalOnAfterExitActivity(eng::Object& container) {
   container.Destroy();
 }
 
@@ -109,11 +110,11 @@ void ActivityExitObserver::Describe(eng::TypeBuilder<ActivityExitObserver>& t) {
 void ActivityExitObserver::Before(eng::Object& target) {
   if (!target.Parent()) return;
   _container = eng::Ref<eng::Object>(*target.Parent());
-  ActivityManager::Internal_OnBeforeExitActivity(*_container);
+  ActivityManager::InternalOnBeforeExitActivity(*_container);
 }
 
 void ActivityExitObserver::After(eng::Object&) {
-  if (_container) ActivityManager::Internal_OnAfterExitActivity(*_container);
+  if (_container) ActivityManager::InternalOnAfterExitActivity(*_container);
 }
 
 void ActivityStartButton::Describe(eng::TypeBuilder<ActivityStartButton>& t) {
@@ -125,7 +126,8 @@ void ActivityStartButton::Describe(eng::TypeBuilder<ActivityStartButton>& t) {
 void ActivityStartButton::Awake() {
   if (auto* clickable = GetObject().Get<Clickable>())
     _clicked = clickable->clicked.Connect([this] {
-      if (_activityManager) [[maybe_unused]] auto task = _activityManager->StartAsync(_address);
+      if (_activityManager) [[maybe_unused]]
+        auto task = _activityManager->StartAsync(_address);
     });
 }
 

@@ -20,8 +20,9 @@ class ActivityManager {
  public:
   static constexpr const char* kContainerAddress = "ActivityContainer";
 
-  ActivityManager(eng::Injector inject, std::shared_ptr<InstanceProviderMap> instanceProviders, eng::Object* parent,
-                  std::shared_ptr<Spinner> spinner, std::shared_ptr<BackKeyDispatcher> backKeyDispatcher);
+  ActivityManager(eng::Injector inject, std::shared_ptr<InstanceProviderMap> instanceProviders,
+                  eng::Object* parent, std::shared_ptr<Spinner> spinner,
+                  std::shared_ptr<BackKeyDispatcher> backKeyDispatcher);
 
   // Injected and inactive, in an active container: the caller fills it, then activates it.
   eng::Object& StartDeactivated(std::string_view address);
@@ -33,8 +34,8 @@ class ActivityManager {
 
   eng::Object& PrepareContainer(std::string_view name);
   void ConnectInstance(eng::Object& activity, eng::Object& container);
-  static void Internal_OnBeforeExitActivity(eng::Object& container);
-  static void Internal_OnAfterExitActivity(eng::Object& container);
+  static void InternalOnBeforeExitActivity(eng::Object& container);
+  static void InternalOnAfterExitActivity(eng::Object& container);
 
  private:
   eng::Injector _inject;

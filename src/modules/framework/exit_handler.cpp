@@ -61,12 +61,13 @@ void ExitHandlerAsync::Exit(eng::Object& target) {
   CollectObservers(target, observers);
   InvokeBefore(target, observers);
   auto* self = dynamic_cast<eng::Component*>(this);
-  [[maybe_unused]] auto task = Run(this, eng::Ref<eng::Component>(self), eng::Ref<eng::Object>(target),
-                                   std::move(observers));
+  [[maybe_unused]] auto task =
+      Run(this, eng::Ref<eng::Component>(self), eng::Ref<eng::Object>(target), std::move(observers));
 }
 
 eng::Task<> ExitHandlerAsync::Run(ExitHandlerAsync* self, eng::Ref<eng::Component> keep,
-                                  eng::Ref<eng::Object> target, std::vector<eng::Ref<eng::Component>> observers) {
+                                  eng::Ref<eng::Object> target,
+                                  std::vector<eng::Ref<eng::Component>> observers) {
   // The handler's memory stays while its step runs, even once its object is destroyed.
   auto hold = keep ? keep.Get()->shared_from_this() : nullptr;
   try {

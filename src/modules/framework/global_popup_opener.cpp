@@ -17,7 +17,8 @@ eng::Task<eng::Ref<eng::Object>> GlobalPopupOpener::OpenDeactivated(PopupPool& p
   return pool.OpenDeactivatedAsync();
 }
 
-eng::Task<eng::Ref<eng::Object>> GlobalPopupOpener::OpenOk(PopupPool& pool, const char* address, OkForm form) {
+eng::Task<eng::Ref<eng::Object>> GlobalPopupOpener::OpenOk(PopupPool& pool, const char* address,
+                                                           OkForm form) {
   auto popup = co_await OpenDeactivated(pool, address);
   popup->GetRequired<OkPopup>().FillContent(form);
   popup->SetActive(true);
@@ -32,7 +33,8 @@ void GlobalPopupOpener::Notice(OkForm form) {
   [[maybe_unused]] auto task = OpenOk(_noticePopupPool, kNoticePopup, std::move(form));
 }
 
-eng::Task<eng::Ref<YesNoPopup>> GlobalPopupOpener::OpenYesNo(PopupPool& pool, const char* address, YesNoForm form,
+eng::Task<eng::Ref<YesNoPopup>> GlobalPopupOpener::OpenYesNo(PopupPool& pool, const char* address,
+                                                             YesNoForm form,
                                                              eng::Ref<eng::Object> contentInst) {
   auto popup = co_await OpenDeactivated(pool, address);
   auto& yesNo = popup->GetRequired<YesNoPopup>();
@@ -69,7 +71,8 @@ void GlobalPopupOpenerUtils::Alert(GlobalPopupOpener& opener, std::string conten
 
 void GlobalPopupOpenerUtils::NotEnoughGoldGuide(std::shared_ptr<GlobalPopupOpener> opener) {
   [[maybe_unused]] auto task = GuideWithWarning(
-      std::move(opener), OkForm::Content(CommonTexts::kNotEnoughGoldGuide).Title(CommonTexts::kNotEnoughGoldTitle));
+      std::move(opener),
+      OkForm::Content(CommonTexts::kNotEnoughGoldGuide).Title(CommonTexts::kNotEnoughGoldTitle));
 }
 
 eng::Task<bool> GlobalPopupOpenerUtils::NotEnoughGoldAction(std::shared_ptr<GlobalPopupOpener> opener) {

@@ -52,7 +52,8 @@ eng::Task<> IInstanceProvideDelegate::CollectAsync(std::string, std::shared_ptr<
   co_return;
 }
 
-eng::Task<eng::Ref<eng::Object>> InstanceProvider::ProvideDeactivatedAsync(eng::Ref<eng::Object> parent) const {
+eng::Task<eng::Ref<eng::Object>> InstanceProvider::ProvideDeactivatedAsync(
+    eng::Ref<eng::Object> parent) const {
   auto delegate = _delegate;
   auto address = _address;
   const eng::Injector inject = _inject ? *_inject : eng::Injector{};
@@ -78,12 +79,14 @@ eng::Task<eng::Ref<eng::Object>> InstanceProvider::ProvideDeactivatedAsync(eng::
 }
 
 void InstanceProviderMap::Add(std::string address, std::shared_ptr<IInstanceProvideDelegate> delegate) {
-  if (_registry.contains(address)) throw std::invalid_argument("a provider is already registered for " + address);
+  if (_registry.contains(address))
+    throw std::invalid_argument("a provider is already registered for " + address);
   _registry.emplace(std::move(address), Entry{std::move(delegate), {}});
 }
 
 void InstanceProviderMap::Add(std::string address, Factory factory) {
-  if (_registry.contains(address)) throw std::invalid_argument("a provider is already registered for " + address);
+  if (_registry.contains(address))
+    throw std::invalid_argument("a provider is already registered for " + address);
   _registry.emplace(std::move(address), Entry{nullptr, std::move(factory)});
 }
 

@@ -46,7 +46,8 @@ class IInstanceProvideDelegate {
  public:
   virtual ~IInstanceProvideDelegate() = default;
   virtual bool Provides() const { return false; }
-  virtual eng::Task<eng::Ref<eng::Object>> ProvideDeactivatedAsync(std::string address, eng::Ref<eng::Object> parent);
+  virtual eng::Task<eng::Ref<eng::Object>> ProvideDeactivatedAsync(std::string address,
+                                                                   eng::Ref<eng::Object> parent);
   virtual bool Collects() const { return false; }
   virtual eng::Task<> CollectAsync(std::string address, std::shared_ptr<DependencyShelf> result);
   virtual void Initialize(eng::Object&, DependencyShelf&) {}
@@ -54,7 +55,8 @@ class IInstanceProvideDelegate {
 
 class InstanceProvider {
  public:
-  InstanceProvider(const eng::Injector* inject, std::string address, std::shared_ptr<IInstanceProvideDelegate> d)
+  InstanceProvider(const eng::Injector* inject, std::string address,
+                   std::shared_ptr<IInstanceProvideDelegate> d)
       : _inject(inject), _address(std::move(address)), _delegate(std::move(d)) {}
   // The object, named after the address, still inactive.
   eng::Task<eng::Ref<eng::Object>> ProvideDeactivatedAsync(eng::Ref<eng::Object> parent) const;

@@ -19,7 +19,8 @@ void Noticer::Instantiate() {
   _instance = eng::Ref<eng::Object>(toast);
   _uiGroup = eng::Ref<eng::CanvasGroup>(toast.GetInChildren<eng::CanvasGroup>(true));
   _text = eng::Ref<eng::Text>(toast.GetInChildren<eng::Text>(true));
-  if (auto* rect = dynamic_cast<eng::RectTransform*>(&_uiGroup.Follow().GetTransform())) _baseY = rect->anchoredPosition.y;
+  if (auto* rect = dynamic_cast<eng::RectTransform*>(&_uiGroup.Follow().GetTransform()))
+    _baseY = rect->anchoredPosition.y;
 }
 
 void Noticer::Show(std::string message, float offsetY) {

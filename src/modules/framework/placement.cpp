@@ -12,7 +12,8 @@ void SetWorldPosition(eng::Transform& t, glm::vec3 world) {
   }
   const auto* parent = t.Parent();
   const glm::mat4 toParent = parent ? parent->WorldToLocal() : glm::mat4(1);
-  const glm::vec3 delta = glm::vec3(toParent * glm::vec4(world, 1)) - glm::vec3(toParent * glm::vec4(t.Position(), 1));
+  const glm::vec3 delta =
+      glm::vec3(toParent * glm::vec4(world, 1)) - glm::vec3(toParent * glm::vec4(t.Position(), 1));
   rect->anchoredPosition += glm::vec2(delta);
   rect->SetDirty();
 }

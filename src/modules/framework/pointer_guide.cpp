@@ -82,7 +82,8 @@ PointerGuider::PointerGuider(eng::Injector inject, std::shared_ptr<InputLock> in
                              std::shared_ptr<InterruptionLock>, eng::Object& hudRoot)
     : _inject(std::move(inject)), _inputLock(std::move(inputLock)), _hudRoot(hudRoot) {}
 
-eng::Task<eng::Ref<PointerGuideLayer>> PointerGuider::CreateAsync(glm::vec2 pointerPosition, PointerGuideOption opt) {
+eng::Task<eng::Ref<PointerGuideLayer>> PointerGuider::CreateAsync(glm::vec2 pointerPosition,
+                                                                  PointerGuideOption opt) {
   {
     auto locked = _inputLock->Lock();  // released whether the template comes or not
     if (!ScreenTemplates().Has(kAddress)) throw eng::MissingAssetError(kAddress);
@@ -99,7 +100,8 @@ PointerGuideLayer& PointerGuider::Create(glm::vec2 pointerPosition, const Pointe
   return layer;
 }
 
-void PointerGuider::Create(const eng::Object& target, std::function<void()> callback, PointerGuideOption opt) {
+void PointerGuider::Create(const eng::Object& target, std::function<void()> callback,
+                           PointerGuideOption opt) {
   const glm::vec3 at = target.GetTransform().Position();
   Create(glm::vec2(at), opt).SetCallback(std::move(callback));
 }

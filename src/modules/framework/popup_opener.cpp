@@ -11,7 +11,8 @@
 namespace zintra {
 
 PopupOpener::PopupOpener(std::shared_ptr<PopupStack> popupStack, eng::Injector inject,
-                         std::shared_ptr<InstanceProviderMap> instanceProviders, std::shared_ptr<Spinner> spinner)
+                         std::shared_ptr<InstanceProviderMap> instanceProviders,
+                         std::shared_ptr<Spinner> spinner)
     : _popupStack(std::move(popupStack)),
       _inject(std::move(inject)),
       _instanceProviders(std::move(instanceProviders)),
@@ -64,8 +65,10 @@ PopupPool::PopupPool(eng::Injector inject, std::string address, std::shared_ptr<
     : _popupStack(std::move(stack)), _spinner(std::move(spinner)) {
   if (!ScreenTemplates().Has(address)) eng::LogError("[PopupPool] no popup at address \"{}\"", address);
   _pool = std::make_shared<ObjectPool>(
-      std::move(address), stage, [inject = std::move(inject)](ObjectPool& pool, eng::Object& parent) -> eng::Object& {
-        auto& popup = ScreenTemplates().Instantiate(pool.Address(), parent, inject, eng::Activation::Inactive);
+      std::move(address), stage,
+      [inject = std::move(inject)](ObjectPool& pool, eng::Object& parent) -> eng::Object& {
+        auto& popup =
+            ScreenTemplates().Instantiate(pool.Address(), parent, inject, eng::Activation::Inactive);
         if (!popup.Get<IExitHandler>()) popup.Add<ExitHandlerDoNothing>();
         popup.Add<ExitObserverReturnToPool>().pool = pool.weak_from_this();
         return popup;
@@ -113,7 +116,8 @@ const eng::RegisterType<PopupOpenButton> openButton;
 void PopupOpenButton::Awake() {
   if (auto* clickable = GetObject().Get<Clickable>())
     _clicked = clickable->clicked.Connect([this] {
-      if (_popupOpener) [[maybe_unused]] auto task = _popupOpener->OpenAsync(_address);
+      if (_popupOpener) [[maybe_unused]]
+        auto task = _popupOpener->OpenAsync(_address);
     });
 }
 

@@ -59,7 +59,10 @@ class PopupPoolFactory {
  public:
   PopupPoolFactory(eng::Injector inject, std::shared_ptr<PopupStack> stack, std::shared_ptr<Spinner> spinner,
                    eng::Object& stage)
-      : _inject(std::move(inject)), _popupStack(std::move(stack)), _spinner(std::move(spinner)), _stage(stage) {}
+      : _inject(std::move(inject)),
+        _popupStack(std::move(stack)),
+        _spinner(std::move(spinner)),
+        _stage(stage) {}
 
   PopupPool CreatePool(std::string address) const;
   // "PopupSingletons" under the parent: inactive, stretched over it; where pooled popups wait.

@@ -60,7 +60,7 @@ void PopupExitObserver::Describe(eng::TypeBuilder<PopupExitObserver>& t) {
 }
 
 void PopupExitObserver::Before(eng::Object& target) {
-  PopupStack::Internal_OnBeforeExitPopup(target);
+  PopupStack::InternalOnBeforeExitPopup(target);
 }
 
 PopupStack::PopupStack(eng::Object& root, std::shared_ptr<BackKeyDispatcher> backKeyDispatcher)
@@ -79,8 +79,8 @@ void PopupStack::ActivatePopup(eng::Object& popup, eng::Object& container) {
   if (!popup.Get<PopupExitObserver>()) popup.Add<PopupExitObserver>();
   auto own = BackKeyReceiver::FindTargetDelegate(popup);
   auto& receiver = container.GetRequired<BackKeyReceiver>();
-  receiver.Connect(_backKeyDispatcher, std::make_shared<PopupBackKeyDelegate>(container, config.exitOnBackKey,
-                                                                              std::move(own)));
+  receiver.Connect(_backKeyDispatcher,
+                   std::make_shared<PopupBackKeyDelegate>(container, config.exitOnBackKey, std::move(own)));
   container.SetActive(true);
   if (config.sortingOrder != -1)
     if (auto* canvas = container.Get<eng::Canvas>()) {
@@ -142,7 +142,7 @@ void PopupStack::ExitOnBackKey(eng::Ref<eng::Object> ref) {
   if (auto* handler = target->Get<IExitHandler>()) handler->Exit(*target);
 }
 
-void PopupStack::Internal_OnBeforeExitPopup(eng::Object& popup) {
+void PopupStack::InternalOnBeforeExitPopup(eng::Object& popup) {
   eng::Object* container = popup.Parent();
   if (!container) return;
   if (auto* raycaster = container->Get<eng::GraphicRaycaster>()) raycaster->SetEnabled(false);
@@ -171,7 +171,8 @@ eng::Object& PopupStackUtils::OpenTemplateDeactivated(PopupStack& stack, const e
   return *popup;
 }
 
-eng::Object& PopupStackUtils::OpenTemplate(PopupStack& stack, const eng::Injector& inject, std::string_view address) {
+eng::Object& PopupStackUtils::OpenTemplate(PopupStack& stack, const eng::Injector& inject,
+                                           std::string_view address) {
   auto& popup = OpenTemplateDeactivated(stack, inject, address);
   popup.SetActive(true);
   return popup;

@@ -65,7 +65,7 @@ class PopupStack {
   eng::Object& Root() const { return *_root; }
 
   static void ExitOnBackKey(eng::Ref<eng::Object> container);
-  static void Internal_OnBeforeExitPopup(eng::Object& popup);
+  static void InternalOnBeforeExitPopup(eng::Object& popup);
 
  private:
   eng::Object* FindOpened(const std::function<bool(eng::Object&)>& match) const;

@@ -41,20 +41,21 @@ class ScreenTemplatesBinding final : public wirra::IDisposable {
   eng::Scope _bound;
 };
 
-const wirra::RegisterInstaller project{"project", "screen services", [](wirra::Container& c) {
-  auto templates = c.Resolve<eng::Templates>();
-  c.BindInterfacesTo(std::make_shared<ScreenTemplatesBinding>(*templates));
-  auto backKeyLock = std::make_shared<BackKeyLock>();
-  auto backKeys = std::make_shared<BackKeyDispatcher>(*backKeyLock);
-  auto inputLock = std::make_shared<InputLock>(backKeyLock);
-  auto interruptions = std::make_shared<InterruptionLock>();
-  c.Bind(backKeyLock);
-  c.Bind(backKeys);
-  c.Bind(inputLock);
-  c.Bind(interruptions);
-  c.Bind(std::make_shared<Spinner>(inputLock, interruptions));
-  c.BindInterfacesTo(std::make_shared<BackKeyTicker>(backKeys, c.Resolve<eng::Input>()));
-}};
+const wirra::RegisterInstaller project{
+    "project", "screen services", [](wirra::Container& c) {
+      auto templates = c.Resolve<eng::Templates>();
+      c.BindInterfacesTo(std::make_shared<ScreenTemplatesBinding>(*templates));
+      auto backKeyLock = std::make_shared<BackKeyLock>();
+      auto backKeys = std::make_shared<BackKeyDispatcher>(*backKeyLock);
+      auto inputLock = std::make_shared<InputLock>(backKeyLock);
+      auto interruptions = std::make_shared<InterruptionLock>();
+      c.Bind(backKeyLock);
+      c.Bind(backKeys);
+      c.Bind(inputLock);
+      c.Bind(interruptions);
+      c.Bind(std::make_shared<Spinner>(inputLock, interruptions));
+      c.BindInterfacesTo(std::make_shared<BackKeyTicker>(backKeys, c.Resolve<eng::Input>()));
+    }};
 
 }  // namespace
 
@@ -65,9 +66,9 @@ void InstallSystemServices(wirra::Container& c, eng::Scene& scene) {
   popups.Add<eng::Canvas>().sortingOrder = kPopupSortingOrder;
   popups.Add<eng::GraphicRaycaster>();
   wirra::Container* container = &c;
-  auto s = std::make_shared<SystemServices>([container](eng::Component& component) { container->Inject(component); },
-                                            popups, popups, ActivityRoot::Instance(),
-                                            c.Resolve<BackKeyDispatcher>(), c.Resolve<Spinner>());
+  auto s = std::make_shared<SystemServices>(
+      [container](eng::Component& component) { container->Inject(component); }, popups, popups,
+      ActivityRoot::Instance(), c.Resolve<BackKeyDispatcher>(), c.Resolve<Spinner>());
   c.Bind(s->sceneObjects);
   c.Bind(s->instanceProviders);
   c.Bind(s->tapLock);

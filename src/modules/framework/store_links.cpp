@@ -15,7 +15,8 @@ eng::Task<> PromptAgainSoon(eng::Alerts* alerts, eng::UrlOpener* links, std::str
 
 void TOSFlow::Prompt(eng::Alerts& alerts, eng::UrlOpener& links, std::string url) {
   // TOS.Title, TOS.Message, TOS.Button_TermsOfUse, TOS.Button_Accept
-  eng::Alert alert{"Terms of Use", "Please read and accept the terms of use to play.", {"Terms of Use", "Accept"}};
+  eng::Alert alert{
+      "Terms of Use", "Please read and accept the terms of use to play.", {"Terms of Use", "Accept"}};
   alerts.Show(std::move(alert), [&alerts, &links, url](int button) {
     if (button != 0) return;
     if (!url.empty()) links.Open(url);

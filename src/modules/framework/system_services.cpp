@@ -3,13 +3,16 @@
 namespace zintra {
 
 SystemServices::SystemServices(eng::Injector inject, eng::Object& popupRoot, eng::Object& hudRoot,
-                               eng::Object* activityRoot, std::shared_ptr<BackKeyDispatcher> backKeyDispatcher,
+                               eng::Object* activityRoot,
+                               std::shared_ptr<BackKeyDispatcher> backKeyDispatcher,
                                std::shared_ptr<Spinner> spinner) {
   instanceProviders = std::make_shared<InstanceProviderMap>(inject);
-  activities = std::make_shared<ActivityManager>(inject, instanceProviders, activityRoot, spinner, backKeyDispatcher);
+  activities =
+      std::make_shared<ActivityManager>(inject, instanceProviders, activityRoot, spinner, backKeyDispatcher);
   popupStack = std::make_shared<PopupStack>(popupRoot, backKeyDispatcher);
   popupOpener = std::make_shared<PopupOpener>(popupStack, inject, instanceProviders, spinner);
-  popupPools = std::make_shared<PopupPoolFactory>(inject, popupStack, spinner, PopupPoolFactory::CreateStage(hudRoot));
+  popupPools =
+      std::make_shared<PopupPoolFactory>(inject, popupStack, spinner, PopupPoolFactory::CreateStage(hudRoot));
   globalPopups = std::make_shared<GlobalPopupOpener>(popupPools);
   sharedPopupBg = std::make_shared<SharedPopupBgManager>(popupRoot);
 }

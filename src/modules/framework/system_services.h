@@ -18,8 +18,9 @@ namespace zintra {
 
 struct SystemServices {
   // `inject` fills the components of what the services build (popups, activities): the scene's.
-  SystemServices(eng::Injector inject, eng::Object& popupRoot, eng::Object& hudRoot, eng::Object* activityRoot,
-                 std::shared_ptr<BackKeyDispatcher> backKeyDispatcher, std::shared_ptr<Spinner> spinner);
+  SystemServices(eng::Injector inject, eng::Object& popupRoot, eng::Object& hudRoot,
+                 eng::Object* activityRoot, std::shared_ptr<BackKeyDispatcher> backKeyDispatcher,
+                 std::shared_ptr<Spinner> spinner);
 
   std::shared_ptr<SceneObjectRegistry> sceneObjects = std::make_shared<SceneObjectRegistry>();
   std::shared_ptr<InstanceProviderMap> instanceProviders;

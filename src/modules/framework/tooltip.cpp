@@ -100,14 +100,17 @@ float Tooltipper::AxisValue() const {
   if (!_instance) return 0;
   const glm::vec3 world = _instance->GetTransform().Position();
   switch (_closeOnPositionChange) {
-    case Axis::X: return world.x;
-    case Axis::Y: return world.y;
-    default: return 0;
+    case Axis::X:
+      return world.x;
+    case Axis::Y:
+      return world.y;
+    default:
+      return 0;
   }
 }
 
-void Tooltipper::Pop(const std::string& message, const TooltipSkin& skin, eng::Object& parent, eng::Object* anchor,
-                     float posY, bool playOpenSfx, Axis closeOnPositionChange) {
+void Tooltipper::Pop(const std::string& message, const TooltipSkin& skin, eng::Object& parent,
+                     eng::Object* anchor, float posY, bool playOpenSfx, Axis closeOnPositionChange) {
   if (!_instance) {
     auto& made = ScreenTemplates().Instantiate(kAddress, parent, {}, eng::Activation::Inactive);
     _instance = eng::Ref<Tooltip>(made.GetRequired<Tooltip>());

@@ -6,7 +6,8 @@
 
 namespace zintra {
 
-bool VersionConfig::TryGetValue(const std::vector<std::string>& array, std::string_view key, std::string& value) {
+bool VersionConfig::TryGetValue(const std::vector<std::string>& array, std::string_view key,
+                                std::string& value) {
   for (std::size_t i = 0; i + 1 < array.size(); i += 2)
     if (array[i] == key) {
       value = array[i + 1];
@@ -38,7 +39,8 @@ bool VersionConfigFetcher::TryGetCached(VersionConfig& config) {
   return true;
 }
 
-eng::Task<std::optional<VersionConfig>> VersionConfigFetcher::FetchAsync(eng::WebClient& client, std::string url) {
+eng::Task<std::optional<VersionConfig>> VersionConfigFetcher::FetchAsync(eng::WebClient& client,
+                                                                         std::string url) {
   if (Cache()) co_return Cache();
   if (url.empty()) co_return std::nullopt;  // no address configured: the offline path
   eng::WebRequest request;

@@ -39,8 +39,8 @@ void YesNoPopup::FillContent(const YesNoForm& form) {
   _contentText->SetValue(form.content);
   _noTextUI->SetValue(form.no.value_or(CommonTexts::kCancel));
   _onYesOneshot = form.onYes;
-  eng::Object& labelGroup = _yesTextUI->GetObject().Parent() ? *_yesTextUI->GetObject().Parent()
-                                                             : _yesTextUI->GetObject();
+  eng::Object& labelGroup =
+      _yesTextUI->GetObject().Parent() ? *_yesTextUI->GetObject().Parent() : _yesTextUI->GetObject();
   if (form.price) {
     _priceText->GetObject().SetActive(true);
     _priceText->SetValue(" " + std::to_string(*form.price));
@@ -121,10 +121,14 @@ void YesNoPopupContent::OnDisable() {
 
 const char* GlobalPopupIconCatalog::GetResourcesPath(GlobalPopupIconType type) {
   switch (type) {
-    case GlobalPopupIconType::Ad: return "ui/gp_icon_ad";
-    case GlobalPopupIconType::Gold: return "ui/gp_icon_gold";
-    case GlobalPopupIconType::Nonogram: return "ui/gp_icon_nonogram";
-    case GlobalPopupIconType::GiftShop: return "ui/gp_icon_gift_shop";
+    case GlobalPopupIconType::Ad:
+      return "ui/gp_icon_ad";
+    case GlobalPopupIconType::Gold:
+      return "ui/gp_icon_gold";
+    case GlobalPopupIconType::Nonogram:
+      return "ui/gp_icon_nonogram";
+    case GlobalPopupIconType::GiftShop:
+      return "ui/gp_icon_gift_shop";
   }
   throw std::out_of_range("type");
 }

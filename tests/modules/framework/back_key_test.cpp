@@ -11,7 +11,8 @@ namespace {
 
 // A receiver that records its asks and answers as told.
 struct Probe final : IBackKeyReceiver {
-  Probe(std::vector<std::string>& log, std::string name, bool consume) : log(log), name(std::move(name)), consume(consume) {}
+  Probe(std::vector<std::string>& log, std::string name, bool consume)
+      : log(log), name(std::move(name)), consume(consume) {}
   bool InvokeFromKeyInput() override {
     log.push_back(name);
     if (onInvoke) onInvoke();

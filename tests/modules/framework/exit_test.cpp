@@ -70,7 +70,8 @@ TEST_F(Exit, TheNearestHandlerClosesItsOwnObjectBetweenItsObservers) {
   auto began = ExitObserverPromise::BeforeExit(popup);
   ExitHandlerUtils::ExitNearest(button);
   EXPECT_TRUE(began.Done()) << "the flow hears the close start within the call";
-  EXPECT_EQ(Journal(), (std::vector<std::string>{"a.before Popup", "b.before Popup", "a.after Popup", "b.after Popup"}));
+  EXPECT_EQ(Journal(),
+            (std::vector<std::string>{"a.before Popup", "b.before Popup", "a.after Popup", "b.after Popup"}));
   EXPECT_FALSE(popup.ActiveSelf());
   EXPECT_FALSE(popup.IsDestroyed()) << "destroyed at the end of the frame";
   loop.Frame(1.0 / 60);
@@ -123,7 +124,8 @@ TEST_F(Exit, AFadingExitTellsItsAfterObserversOnceTheFadeHasEnded) {
   auto* type = eng::TypeDesc::Find("ExitHandlerFade");
   ASSERT_NE(type, nullptr);
   auto& fade = popup.Add(*type);
-  *static_cast<eng::Ref<eng::CanvasGroup>*>(type->FindField("uiGroup")->address(&fade)) = eng::Ref<eng::CanvasGroup>(group);
+  *static_cast<eng::Ref<eng::CanvasGroup>*>(type->FindField("uiGroup")->address(&fade)) =
+      eng::Ref<eng::CanvasGroup>(group);
   Watch(popup, "a");
   ExitHandlerUtils::ExitNearest(popup);
   EXPECT_EQ(Journal().size(), 1u);

@@ -108,7 +108,8 @@ TEST(Locks, CameraOwnershipDrivesOnlyTheTopHandler) {
 
 // Values are found at even places only; the document's keys are read as they are named.
 TEST(Locks, TheVersionConfigurationPairsVersionsWithLanguagePacks) {
-  auto config = VersionConfig::Parse(R"({"ReviewingVersion": "1.0.3", "LangPackMap": ["1.0.2", "a", "1.0.3", "b"]})");
+  auto config =
+      VersionConfig::Parse(R"({"ReviewingVersion": "1.0.3", "LangPackMap": ["1.0.2", "a", "1.0.3", "b"]})");
   EXPECT_EQ(config.reviewingVersion, "1.0.3");
   std::string pack;
   struct Case {

@@ -21,7 +21,8 @@ struct Popups : test::FrameworkTest {
   std::shared_ptr<InstanceProviderMap> providers = std::make_shared<InstanceProviderMap>(eng::Injector{});
   PopupOpener opener{stack, {}, providers, spinner};
   eng::Object& stage = PopupPoolFactory::CreateStage(canvas);
-  std::shared_ptr<PopupPoolFactory> pools = std::make_shared<PopupPoolFactory>(eng::Injector{}, stack, spinner, stage);
+  std::shared_ptr<PopupPoolFactory> pools =
+      std::make_shared<PopupPoolFactory>(eng::Injector{}, stack, spinner, stage);
   std::shared_ptr<GlobalPopupOpener> prompts = std::make_shared<GlobalPopupOpener>(pools);
 
   eng::Object& Open(const char* address) {
@@ -30,7 +31,9 @@ struct Popups : test::FrameworkTest {
     return *task.Result();
   }
   std::size_t Containers() const { return canvas.Children().size() - 1; }  // less the pool's stage
-  std::string Title(eng::Object& popup) { return popup.Find("Panel/Ribbon/Title")->GetRequired<eng::Text>().Value(); }
+  std::string Title(eng::Object& popup) {
+    return popup.Find("Panel/Ribbon/Title")->GetRequired<eng::Text>().Value();
+  }
 };
 
 // An opened popup sits in its own container over a touch block; the back key closes only the top
@@ -129,7 +132,8 @@ TEST_F(Popups, PooledPromptsAreTheSameInstanceAgain) {
   EXPECT_FLOAT_EQ(popup->GetTransform().LocalScale().x, 1) << "it arrives again, as the first time";
   EXPECT_FLOAT_EQ(popup->GetRequired<eng::CanvasGroup>().alpha, 1);
   std::size_t observers = 0;
-  for (auto& c : popup->Components()) observers += dynamic_cast<ExitObserverReturnToPool*>(c.get()) != nullptr;
+  for (auto& c : popup->Components())
+    observers += dynamic_cast<ExitObserverReturnToPool*>(c.get()) != nullptr;
   EXPECT_EQ(observers, 1u);
 }
 
@@ -142,7 +146,9 @@ TEST_F(Popups, AYesNoPromptAlwaysAnswers) {
     Frame(2);
     return answer;
   };
-  auto yesNo = [&]() -> YesNoPopup& { return stack->FindOpenedByName("YesNoPopup")->GetRequired<YesNoPopup>(); };
+  auto yesNo = [&]() -> YesNoPopup& {
+    return stack->FindOpenedByName("YesNoPopup")->GetRequired<YesNoPopup>();
+  };
   auto yes = ask(YesNoForm::Content("Buy it?").OnYes([&] { ++yesRuns; }));
   yesNo().HandleClickYes();
   ASSERT_TRUE(yes.Done());

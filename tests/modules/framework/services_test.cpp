@@ -37,12 +37,13 @@ TEST_F(Services, ProvidersGatherDataWhileTheObjectIsMade) {
   InstanceProviderMap map{{}};
   auto collector = std::make_shared<Collector>();
   map.Add("OkPopup", std::shared_ptr<IInstanceProvideDelegate>(collector));
-  EXPECT_THROW(map.Add("OkPopup", std::shared_ptr<IInstanceProvideDelegate>(collector)), std::invalid_argument);
+  EXPECT_THROW(map.Add("OkPopup", std::shared_ptr<IInstanceProvideDelegate>(collector)),
+               std::invalid_argument);
   int made = 0;
   map.Add("Other", InstanceProviderMap::Factory([&]() -> std::shared_ptr<IInstanceProvideDelegate> {
-    ++made;
-    return std::make_shared<Collector>();
-  }));
+            ++made;
+            return std::make_shared<Collector>();
+          }));
   std::unique_ptr<InstanceProvider> a, b;
   EXPECT_TRUE(map.TryGet("Other", a) && map.TryGet("Other", b));
   EXPECT_EQ(made, 1);
