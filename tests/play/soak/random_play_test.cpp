@@ -136,6 +136,7 @@ class RandomPlayer {
     options.seed = _seed;
     options.width = _width;
     options.height = _height;
+    _game.reset();  // one game at a time: the one that quit ends first
     _game = std::make_unique<Game>(options);
     ++_starts;
   }
