@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "../../engine/log_capture.h"
 #include "engine/scene/loop.h"
 #include "engine/scene/scene.h"
+#include "log_capture.h"
 #include "modules/framework/back_key_dispatcher.h"
 #include "modules/framework/back_key_receiver.h"
 

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "../../engine/log_capture.h"
 #include "engine/scene/loop.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas_group.h"
+#include "log_capture.h"
 #include "modules/framework/exit_handlers.h"
 
 namespace zintra {

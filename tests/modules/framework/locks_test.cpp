@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "../../engine/log_capture.h"
 #include "engine/core/held_locks.h"
 #include "engine/input/input.h"
 #include "engine/render/camera_component.h"
 #include "engine/scene/loop.h"
 #include "engine/scene/scene.h"
+#include "log_capture.h"
 #include "modules/framework/camera_ownership.h"
 #include "modules/framework/input_locks.h"
 #include "modules/framework/interruption_lock.h"
