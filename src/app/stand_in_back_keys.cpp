@@ -2,15 +2,25 @@
 #include <algorithm>
 #include <vector>
 
-#include "app/project_services.h"
 #include "engine/input/input.h"
+#include "lib/container/container.h"
+#include "lib/container/installers.h"
+#include "lib/container/kernel.h"
+#include "modules/framework/back_key_dispatcher.h"
 
 namespace zintra {
 
 namespace {
 
-class PendingBackKeys final : public BackKeyDispatcher, public std::enable_shared_from_this<PendingBackKeys> {
+class PendingBackKeys final : public BackKeyDispatcher,
+                              public wirra::ITickable,
+                              public std::enable_shared_from_this<PendingBackKeys> {
  public:
+  explicit PendingBackKeys(eng::Input& input) : _input(input) {}
+  static void DescribeService(wirra::ServiceBuilder<PendingBackKeys>& s) {
+    s.Implements<BackKeyDispatcher, wirra::ITickable>().Constructor<eng::Input&>();
+  }
+
   eng::Scope Push(Delegate receiver) override {
     const int id = ++_next;
     _receivers.push_back({id, std::move(receiver)});
@@ -20,9 +30,8 @@ class PendingBackKeys final : public BackKeyDispatcher, public std::enable_share
     });
   }
 
-  void Tick() {
-    auto* input = eng::Input::Current();
-    if (!input || !input->KeyWentDown(eng::Key::Back)) return;
+  void Tick() override {
+    if (!_input.KeyWentDown(eng::Key::Back)) return;
     auto receivers = _receivers;  // a receiver may close itself
     for (auto it = receivers.rbegin(); it != receivers.rend(); ++it)
       if (it->receiver()) return;
@@ -33,22 +42,16 @@ class PendingBackKeys final : public BackKeyDispatcher, public std::enable_share
     int id;
     Delegate receiver;
   };
+  eng::Input& _input;
   std::vector<Entry> _receivers;
   int _next = 0;
 };
 
+// Ticked by the project's kernel.
+const wirra::RegisterInstaller standIn{"project", "back keys stand-in",
+                                       [](wirra::Container& c) { c.BindInterfacesTo<PendingBackKeys>(); },
+                                       wirra::Priority::StandIn};
+
 }  // namespace
-
-std::shared_ptr<BackKeyDispatcher> MakePendingBackKeys(std::function<void()>& tick) {
-  auto keys = std::make_shared<PendingBackKeys>();
-  tick = [weak = std::weak_ptr<PendingBackKeys>(keys)] {
-    if (auto k = weak.lock()) k->Tick();
-  };
-  return keys;
-}
-
-std::shared_ptr<BackKeyDispatcher> BackKeyDispatcher::Project() {
-  return Bound().backKeys;
-}
 
 }  // namespace zintra

@@ -1,11 +1,12 @@
 // Stand-in for the popup stack: a container a popup, dimming and blocking what is behind it, closed
 // by its exit handler or the back key, arriving with a small overshoot.
-#include "app/pending.h"
-#include "app/project_services.h"
 #include "engine/render/sprite_field.h"
+#include "engine/templates/templates.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/sprite_image.h"
+#include "lib/container/container.h"
+#include "lib/container/installers.h"
 #include "modules/framework/exit_handler.h"
 #include "modules/framework/popup_stack.h"
 
@@ -42,12 +43,14 @@ class PendingPopupContainer final : public eng::Component, public IExitHandler {
 
 class PendingPopupStack final : public PopupStack {
  public:
-  PendingPopupStack(eng::RectTransform& root, std::shared_ptr<BackKeyDispatcher> dispatcher)
-      : _root(root.GetObject()), _dispatcher(std::move(dispatcher)) {}
+  PendingPopupStack(eng::RectTransform& root, std::shared_ptr<BackKeyDispatcher> dispatcher,
+                    eng::Templates& templates, wirra::Container& container)
+      : _root(root.GetObject()),
+        _dispatcher(std::move(dispatcher)),
+        _templates(templates),
+        _container(container) {}
 
   eng::Object& OpenPrefab(std::string_view address) override {
-    auto& services = Bound();
-    if (!services.templates) throw std::logic_error("popups opened before the game's services exist");
     // The container covers the screen: its dim takes every touch that misses the popup.
     auto tree = eng::Object::Create("PopupContainer", true);
     tree->SetLayer(_root->Layer());
@@ -62,7 +65,7 @@ class PendingPopupStack final : public PopupStack {
     auto& container = tree->Add<PendingPopupContainer>();
     eng::Object& placed = eng::Place(tree, &*_root, nullptr, {}, eng::Activation::Active);
 
-    auto& popup = services.templates->Instantiate(address, placed, InjectProject);
+    auto& popup = _container.InstantiateTemplate(_templates, address, placed);
     container.group = eng::Ref<eng::CanvasGroup>(group);
     container.popup = eng::Ref<eng::Object>(popup);
     eng::Ref<PendingPopupContainer> closing(container);
@@ -78,13 +81,34 @@ class PendingPopupStack final : public PopupStack {
  private:
   eng::Ref<eng::Object> _root;
   std::shared_ptr<BackKeyDispatcher> _dispatcher;
+  eng::Templates& _templates;
+  wirra::Container& _container;
 };
 
+// Popups are built through the project's container.
+class PendingPopupStacks final : public PopupStacks {
+ public:
+  PendingPopupStacks(std::shared_ptr<BackKeyDispatcher> dispatcher, eng::Templates& templates,
+                     wirra::Container& container)
+      : _dispatcher(std::move(dispatcher)), _templates(templates), _container(container) {}
+  static void DescribeService(wirra::ServiceBuilder<PendingPopupStacks>& s) {
+    s.Implements<PopupStacks>()
+        .Constructor<std::shared_ptr<BackKeyDispatcher>, eng::Templates&, wirra::Container&>();
+  }
+
+  std::shared_ptr<PopupStack> Create(eng::RectTransform& root) override {
+    return std::make_shared<PendingPopupStack>(root, _dispatcher, _templates, _container);
+  }
+
+ private:
+  std::shared_ptr<BackKeyDispatcher> _dispatcher;
+  eng::Templates& _templates;
+  wirra::Container& _container;
+};
+
+const wirra::RegisterInstaller standIn{"project", "popup stack stand-in",
+                                       [](wirra::Container& c) { c.BindInterfacesTo<PendingPopupStacks>(); },
+                                       wirra::Priority::StandIn};
+
 }  // namespace
-
-std::shared_ptr<PopupStack> PopupStack::Create(eng::RectTransform& root,
-                                               std::shared_ptr<BackKeyDispatcher> dispatcher) {
-  return std::make_shared<PendingPopupStack>(root, std::move(dispatcher));
-}
-
 }  // namespace zintra

@@ -1,7 +1,6 @@
 #include "app/title/title_ui_for_chinese_build.h"
 
 #include "engine/tween/tweens.h"
-#include "lib/sdk_bridge/sdk_manager.h"
 #include "modules/framework/ok_popup.h"
 #include "modules/localization/localization.h"
 
@@ -17,6 +16,8 @@ void TitleUIForChineseBuild::Describe(eng::TypeBuilder<TitleUIForChineseBuild>& 
       .Field<&TitleUIForChineseBuild::_updateButton>("updateButton", eng::Required)
       .Field<&TitleUIForChineseBuild::_ageRatingButton>("ageRatingButton", eng::Required)
       .Field<&TitleUIForChineseBuild::_popupRoot>("popupRoot", eng::Required)
+      .Inject<&TitleUIForChineseBuild::_sdk>("sdk")
+      .Inject<&TitleUIForChineseBuild::_popupStacks>("popupStacks")
       .Method<&TitleUIForChineseBuild::OpenAgeRatingPopup>("OpenAgeRatingPopup");
 }
 
@@ -26,7 +27,7 @@ const eng::RegisterType<TitleUIForChineseBuild> registered;
 
 void TitleUIForChineseBuild::Awake() {
   _canvasGroup->alpha = 0;
-  _updateClicked = _updateButton->clicked.Connect([] { SdkManager::UpdateApk(); });
+  _updateClicked = _updateButton->clicked.Connect([this] { _sdk->UpdateApk(); });
   _ageRatingClicked = _ageRatingButton->clicked.Connect([this] { OpenAgeRatingPopup(); });
 }
 
@@ -40,7 +41,7 @@ void TitleUIForChineseBuild::PlayExit() {
 }
 
 void TitleUIForChineseBuild::OpenAgeRatingPopup() {
-  auto stack = PopupStack::Create(*_popupRoot, BackKeyDispatcher::Project());
+  auto stack = _popupStacks->Create(*_popupRoot);
   _stacks.push_back(stack);
   auto& popup = stack->OpenPrefab(kNoticePopup);
   auto* words = loc::Localization::Current();

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "engine/ui/canvas_group.h"
+#include "lib/sdk_bridge/sdk_manager.h"
 #include "lib/ui_canvas_kit/clickable.h"
-#include "modules/framework/back_key_dispatcher.h"
 #include "modules/framework/popup_stack.h"
 #include "modules/localization/text_key.h"
 
@@ -36,6 +36,8 @@ class TitleUIForChineseBuild final : public eng::Component {
   eng::Ref<Clickable> _updateButton;
   eng::Ref<Clickable> _ageRatingButton;
   eng::Ref<eng::RectTransform> _popupRoot;
+  std::shared_ptr<SdkManager> _sdk;
+  std::shared_ptr<PopupStacks> _popupStacks;
   std::vector<std::shared_ptr<PopupStack>> _stacks;
   eng::Scope _updateClicked, _ageRatingClicked;
 };

@@ -1,5 +1,6 @@
 // The back key's road: a stack of receivers, the top one asked first; a receiver answers whether it
-// used the key, and the next one down is asked when it did not.
+// used the key, and the next one down is asked when it did not. The project's dispatcher is bound in
+// its container and ticked every frame.
 #pragma once
 #include <functional>
 #include <memory>
@@ -15,9 +16,6 @@ class BackKeyDispatcher {
 
   // Puts a receiver on top; it leaves the stack when the scope ends.
   [[nodiscard]] virtual eng::Scope Push(Delegate receiver) = 0;
-
-  // The project's dispatcher, ticked every frame.
-  static std::shared_ptr<BackKeyDispatcher> Project();
 };
 
 }  // namespace zintra

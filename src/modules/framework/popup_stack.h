@@ -17,9 +17,13 @@ class PopupStack {
 
   // Builds the popup template in a new container on the stack and shows it; returns the popup.
   virtual eng::Object& OpenPrefab(std::string_view address) = 0;
+};
 
-  static std::shared_ptr<PopupStack> Create(eng::RectTransform& root,
-                                            std::shared_ptr<BackKeyDispatcher> dispatcher);
+// Makes a popup stack on a root, wired to the project's back key; bound in the project's container.
+class PopupStacks {
+ public:
+  virtual ~PopupStacks() = default;
+  virtual std::shared_ptr<PopupStack> Create(eng::RectTransform& root) = 0;
 };
 
 }  // namespace zintra
