@@ -22,10 +22,10 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/ui_system.h"
+#include "lib/container/project_context.h"
 #include "lib/core/language_provider.h"
 #include "modules/localization/lang_pack_updater.h"
 #include "modules/localization/localization.h"
-#include "lib/container/project_context.h"
 
 namespace zintra {
 
