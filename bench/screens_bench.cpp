@@ -14,7 +14,9 @@
 #include "app/game_app.h"
 #include "app/title/title_screen.h"
 #include "engine/scene/scene.h"
+#include "lib/container/container.h"
 #include "modules/framework/exit_handler.h"
+#include "modules/framework/global_popup_opener.h"
 
 namespace {
 
@@ -40,9 +42,11 @@ struct Game {
     app->Step(1.0 / 60);
     app->GetRenderer().Finish();
   }
-  const SystemServices& Services() {
+  template <typename T>
+  std::shared_ptr<T> Resolve() {
     for (auto& scene : app->GetLoop().Scenes())
-      if (auto* root = scene->Find("TitleScene")) return root->GetRequired<TitleScreen>().Services();
+      if (auto* root = scene->Find("TitleScene"))
+        return root->GetRequired<TitleScreen>().SceneContainer().Resolve<T>();
     throw std::logic_error("no title");
   }
 };
@@ -52,9 +56,10 @@ constexpr int kShownFrames = 30;
 // One cycle: open the pooled ok popup, keep it up half a second, close it, and let the close settle.
 void BM_PooledPopupOpenClose(benchmark::State& state) {
   Game game;
-  auto& services = game.Services();
+  auto prompts = game.Resolve<GlobalPopupOpener>();
+  auto stack = game.Resolve<PopupStack>();
   auto cycle = [&](int& frames, int& drawCalls) {
-    auto opened = services.globalPopups->OpenAsync(OkForm::Content("Saved to the cloud."));
+    auto opened = prompts->OpenAsync(OkForm::Content("Saved to the cloud."));
     auto popup = opened.Result();
     for (int i = 0; i < kShownFrames; ++i) {
       game.Frame();
@@ -62,7 +67,7 @@ void BM_PooledPopupOpenClose(benchmark::State& state) {
     }
     frames = kShownFrames;
     ExitHandlerUtils::ExitNearest(*popup);
-    while (!services.popupStack->Root().Children().empty()) {
+    while (!stack->Root().Children().empty()) {
       game.Frame();
       ++frames;
     }

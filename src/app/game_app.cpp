@@ -1,6 +1,7 @@
 #include "app/game_app.h"
 
-#include "app/pending.h"
+#include "app/fault_screen.h"
+#include "app/owned_cats.h"
 #include "app/title/title_screen.h"
 #include "engine/core/errors.h"
 
@@ -12,6 +13,9 @@
 #include "engine/device/device.h"
 #include "engine/input/event_pump.h"
 #include "engine/render/sprite_field.h"
+#include "lib/sdk_bridge/sdk_manager.h"
+#include "modules/framework/quit_prompt.h"
+#include "modules/framework/screen_installers.h"
 #include "modules/game_data/table_container.h"
 #include "modules/localization/text_mapper.h"
 
@@ -35,21 +39,58 @@ GameApp::GameApp(AppOptions options) : _options(std::move(options)) {
   InstallSound();
   _templates = std::make_unique<eng::Templates>(_options.data);
   InstallTexts();
-  ShowTitle();
-}
-
-void GameApp::ShowTitle() {
-  _hooks.push_back(InstallPending(*this));
   LoadTables();
   // The player's state before any screen: loaded or recovered, or a new player's.
   _player = std::make_unique<PlayerSave>(
       _folders, std::shared_ptr<eng::PrefStore>(std::shared_ptr<void>(), _platform->preferences.get()),
       *_loop);
+  // The composition root: what the app made is bound first, then every registered installer.
+  _project = std::make_unique<wirra::ProjectContext>(*_loop);
+  _project->Install({[this](wirra::Container& c) { BindPlatform(c); }});
+  // Confirming the quit prompt ends the game in order, after the frame in progress.
+  _hooks.push_back(QuitManager::Bind([this] { RequestQuit(); }));
+  ShowTitle();
+}
+
+namespace {
+// The container hands out views of what the app owns and destroys in its own order.
+template <typename T>
+std::shared_ptr<T> Owned(T& owned) {
+  return std::shared_ptr<T>(std::shared_ptr<void>(), &owned);
+}
+}  // namespace
+
+void GameApp::BindPlatform(wirra::Container& c) {
+  c.Bind(Owned(*_loop));
+  c.Bind(Owned(*_platform));
+  c.Bind(Owned(*_renderer));
+  c.Bind(Owned(*_input));
+  c.Bind(Owned(*_sound));
+  c.Bind(Owned(*_texts));
+  c.Bind(Owned(*_events));
+  c.Bind(Owned(*_templates));
+  c.Bind(Owned(_worldCamera), "WorldCamera");
+  c.Bind(Owned(_hudCamera), "HudCamera");
+  c.Bind(_platform->sdk);
+  c.Bind(std::make_shared<SdkManager>(_platform->sdk));
+  c.Bind(Owned(*_player));
+  c.BindInterfacesTo(std::make_shared<PlayersCats>(*_player));
+}
+
+void GameApp::ShowTitle() {
+  auto& scene = _loop->CreateScene("Title");
+  // The title shows popups: its scene gets the screen machinery over a popup canvas of its own.
+  auto& context = wirra::SceneContext::Create(
+      scene, *_project, "title", {[&scene](wirra::Container& c) { InstallSystemServices(c, scene); }});
   // Without baked templates (tests that bring no data) the game still runs, with nothing on screen.
+  // A service that nobody bound is a fault of the build: the title says so instead of crashing.
   try {
-    TitleScreen::Show(*this);
+    TitleScreen::Show(context.GetContainer(), scene);
   } catch (const eng::MissingAssetError& e) {
     eng::LogWarning("no title screen: {}", e.what());
+  } catch (const wirra::ResolveError& e) {
+    eng::LogError("the title cannot be shown: {}", e.what());
+    ShowFault(scene, *_templates, e.what());
   }
 }
 
@@ -71,7 +112,12 @@ void GameApp::LoadTables() {
 }
 
 GameApp::~GameApp() {
-  _player.reset();  // its last write while the loop and the folders still exist
+  // Scenes end first, disposing their services, while everything they may use still exists; then
+  // the project's services, which outlive every scene; then the player's last write, while the
+  // loop and the folders still exist.
+  while (!_loop->Scenes().empty()) _loop->UnloadScene(*_loop->Scenes().back());
+  _project.reset();
+  _player.reset();
   _hooks.clear();
   _ui.reset();
   _drawPass.reset();

@@ -22,6 +22,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/ui_system.h"
+#include "lib/container/project_context.h"
 #include "lib/core/language_provider.h"
 #include "modules/localization/lang_pack_updater.h"
 #include "modules/localization/localization.h"
@@ -68,6 +69,8 @@ class GameApp {
   eng::DrawPass& GetDrawPass() { return *_drawPass; }
   eng::Templates& GetTemplates() { return *_templates; }
   PlayerSave& GetPlayer() { return *_player; }
+  // The project's container: what every scene's container inherits.
+  wirra::Container& Project() { return _project->GetContainer(); }
   // The layers a tap on the world finds colliders in: all but the canvases'.
   static constexpr std::uint32_t kWorldTapMask = ~(1u << eng::Canvas::kUiLayer);
 
@@ -77,6 +80,7 @@ class GameApp {
   void InstallTexts();
   // The font styles a language's theme names, loaded on first need.
   void EnsureFontStyles();
+  void BindPlatform(wirra::Container& c);
   void ShowTitle();
   void LoadTables();
 
@@ -98,6 +102,7 @@ class GameApp {
   std::unique_ptr<eng::EventSystem> _events;
   std::unique_ptr<eng::Templates> _templates;
   std::unique_ptr<PlayerSave> _player;
+  std::unique_ptr<wirra::ProjectContext> _project;
   std::vector<eng::Scope> _hooks;
   bool _quit = false;
 };

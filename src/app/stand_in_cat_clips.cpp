@@ -2,6 +2,8 @@
 // blink, a yawn, a swish of the tail).
 #include "engine/tween/tweens.h"
 #include "features/world_objects/cat_clip_player.h"
+#include "lib/container/container.h"
+#include "lib/container/installers.h"
 
 namespace zintra {
 
@@ -66,10 +68,18 @@ class PendingRigPlayer final : public CatClipPlayer {
   eng::Ref<eng::Object> _clip;
 };
 
-}  // namespace
+class PendingRigPlayers final : public CatClipPlayers {
+ public:
+  static void DescribeService(wirra::ServiceBuilder<PendingRigPlayers>& s) { s.Implements<CatClipPlayers>(); }
+  std::shared_ptr<CatClipPlayer> For(eng::Object& clip) override {
+    return std::make_shared<PendingRigPlayer>(clip);
+  }
+};
 
-std::shared_ptr<CatClipPlayer> CatClipPlayer::For(eng::Object& clip) {
-  return std::make_shared<PendingRigPlayer>(clip);
-}
+const wirra::RegisterInstaller standIn{"project", "cat clips stand-in",
+                                       [](wirra::Container& c) { c.BindInterfacesTo<PendingRigPlayers>(); },
+                                       wirra::Priority::StandIn};
+
+}  // namespace
 
 }  // namespace zintra

@@ -5,6 +5,8 @@
 #include "engine/device/device.h"
 #include "engine/particles/particle_system.h"
 #include "engine/scene/object.h"
+#include "lib/container/container.h"
+#include "lib/container/installers.h"
 
 namespace zintra {
 namespace {
@@ -31,6 +33,10 @@ class TimelineCues final : public ITimelineCues {
  private:
   eng::Sound& _sound;
 };
+
+const wirra::RegisterInstaller installer{"project", "timeline cues", [](wirra::Container& c) {
+                                           c.Bind(MakeTimelineCues(*c.Resolve<eng::Sound>()));
+                                         }};
 
 }  // namespace
 

@@ -1,8 +1,9 @@
 // The screen machinery in the running game: the quit prompt at the bottom of the back key's road,
 // the locks that `stats` names while they are held, and an unknown popup address.
-#include "app/pending.h"
 #include "app/title/title_screen.h"
 #include "engine/scene/scene.h"
+#include "lib/container/container.h"
+#include "modules/framework/popup_opener.h"
 #include "play.h"
 
 namespace zintra::play {
@@ -62,14 +63,14 @@ TEST(Screens, HeldLocksAreNamedAndABadAddressReleasesThem) {
   Game game;
   game.Do("wait 1");
   {
-    auto held = PendingSpinner()->Scope();
+    auto held = Title(game).SceneContainer().Resolve<Spinner>()->Scope();
     auto locks = Locks(game);
     for (const char* name : {"TouchLock", "BackKeyLock", "InterruptionLock", "Spinner"})
       EXPECT_NE(std::find(locks.begin(), locks.end(), name), locks.end()) << name;
   }
   EXPECT_TRUE(Locks(game).empty());
 
-  auto& services = Title(game).Services();
+  auto& container = Title(game).SceneContainer();
   auto flow = [](std::shared_ptr<PopupOpener> opener, std::shared_ptr<Spinner> spinner) -> eng::Task<bool> {
     auto held = spinner->Scope();
     try {
@@ -79,14 +80,15 @@ TEST(Screens, HeldLocksAreNamedAndABadAddressReleasesThem) {
     }
     co_return true;
   };
-  auto opened = flow(services.popupOpener, PendingSpinner());
+  auto opened = flow(container.Resolve<PopupOpener>(), container.Resolve<Spinner>());
   ASSERT_TRUE(opened.Done());
   EXPECT_FALSE(opened.Result());
   auto answer = game.Do("wait 0.1");
   ASSERT_EQ(answer.Get("errors").Size(), 1u);
   EXPECT_NE(answer.Get("errors").At(0).AsString().find("NoSuchPopup"), std::string::npos);
   EXPECT_TRUE(Locks(game).empty());
-  EXPECT_EQ(services.popupStack->Root().Children().size(), 0u) << "no container left behind";
+  for (auto& child : container.Resolve<PopupStack>()->Root().Children())
+    EXPECT_NE(child->Name(), "PopupContainer") << "no container left behind";
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 #include <string>
 #include <vector>
 
-#include "app/pending.h"
 #include "engine/animation/director.h"
 #include "engine/core/log.h"
 #include "engine/particles/particle_system.h"
@@ -48,7 +47,8 @@ TEST(TimelineCues, SoundHapticAndParticleMarkersReachTheGame) {
                            eng::Activation::Active);
   director.SetReference("Burst", &burst);
   auto& particles = burst.GetRequired<eng::ParticleSystem>();
-  eng::Place(stage, nullptr, &scene, InjectProject, eng::Activation::Active);
+  eng::Place(
+      stage, nullptr, &scene, [&](eng::Component& c) { app.Project().Inject(c); }, eng::Activation::Active);
   particles.Stop(true, /*clear=*/true);  // it waits for its marker
 
   std::vector<std::string> infos;

@@ -1,9 +1,13 @@
+#include "app/fault_screen.h"
 #include "app/title/title_screen.h"
 #include "app/title/title_ui_for_chinese_build.h"
+#include "engine/audio/sound.h"
 #include "engine/device/random.h"
 #include "engine/scene/scene.h"
 #include "engine/templates/templates.h"
 #include "engine/text/text.h"
+#include "features/world_objects/cat_clip_player.h"
+#include "lib/container/container.h"
 #include "modules/game_asset/cat_clip_cache.h"
 #include "play.h"
 
@@ -93,6 +97,28 @@ TEST(Title, TheAgeRatingButtonOpensNoticesThatTheBackKeyClosesInTurn) {
   EXPECT_EQ(game.Do("targets").Get("targets").Size(), 2u) << "the panel's buttons are reached again";
 }
 
+// A title asked of a container that lacks one of its services names it, and the fault card shows
+// that text over the scene instead of the game stopping.
+TEST(Title, AMissingServiceIsNamedOnAFaultCard) {
+  Game game;
+  auto& app = game.Driver().App();
+  auto& scene = app.GetLoop().CreateScene("Broken");
+  wirra::Container bare(nullptr, 8);
+  bare.Bind(app.Project().Resolve<eng::Templates>());
+  bare.Bind(app.Project().Resolve<eng::Sound>());
+  std::string message;
+  try {
+    TitleScreen::Show(bare, scene);
+    ADD_FAILURE() << "shown without its services";
+  } catch (const wirra::ResolveError& e) {
+    message = e.what();
+  }
+  EXPECT_EQ(message, "Failed to Resolve: OwnedCats, 0");
+  ShowFault(scene, app.GetTemplates(), message);
+  game.Do("wait 0.1");
+  EXPECT_EQ(Texts(game, "FaultCanvas/FaultScreen/Card/Message"), std::vector<std::string>{message});
+}
+
 // Hiding empties the list at once, so a second hide has nothing to animate; the cat hops down and
 // is gone when its tweens end.
 TEST(Title, HiddenRoofCatsLeaveTheListAtOnceAndTheRoofSoonAfter) {
@@ -104,7 +130,9 @@ TEST(Title, HiddenRoofCatsLeaveTheListAtOnceAndTheRoofSoonAfter) {
   std::vector<RoofCat> cats;
   eng::GlobalRandom().Seed(5);
   const CatMask three = CatMask(CatType::Normal) | CatType::Nerd | CatType::Shark;
-  TitleUtils::ShowCatsOnRoof(three, game.Driver().App().GetTemplates(), *anchors, cats);
+  auto& app = game.Driver().App();
+  TitleUtils::ShowCatsOnRoof(three, app.GetTemplates(), *app.Project().Resolve<CatClipPlayers>(), *anchors,
+                             cats);
   ASSERT_EQ(cats.size(), 3u);
   for (const auto& anchor : anchors->Children()) EXPECT_FALSE(anchor->Children().empty());
   game.Do("wait 1");

@@ -5,11 +5,13 @@
 #include "engine/device/random.h"
 #include "engine/templates/templates.h"
 #include "engine/tween/tweens.h"
+#include "features/world_objects/cat_clip_player.h"
 #include "modules/game_asset/cat_clip_cache.h"
 
 namespace zintra {
 
-RoofCat TitleUtils::InstantiateCat(CatType cat, eng::Templates& templates, eng::Object& parent) {
+RoofCat TitleUtils::InstantiateCat(CatType cat, eng::Templates& templates, CatClipPlayers& players,
+                                   eng::Object& parent) {
   std::string address = CatClipCache::Get(cat);
   if (!templates.Has(address)) {
     // A cat whose figure is not drawn yet still sits on the roof, in the bare rig.
@@ -17,20 +19,20 @@ RoofCat TitleUtils::InstantiateCat(CatType cat, eng::Templates& templates, eng::
     address = "cats/cat_rig";
   }
   auto& figure = templates.Instantiate(address, parent);
-  auto looper = std::make_shared<SwfRandomSequenceLooper>(CatClipPlayer::For(figure));
+  auto looper = std::make_shared<SwfRandomSequenceLooper>(players.For(figure));
   looper->SetSequences({kSequenceNames.begin(), kSequenceNames.end()},
                        {kSequenceWeights.begin(), kSequenceWeights.end()});
   looper->Play();
   return {eng::Ref<eng::Object>(figure), looper};
 }
 
-void TitleUtils::ShowCatsOnRoof(CatMask cats, eng::Templates& templates, eng::Object& anchors,
-                                std::vector<RoofCat>& out) {
+void TitleUtils::ShowCatsOnRoof(CatMask cats, eng::Templates& templates, CatClipPlayers& players,
+                                eng::Object& anchors, std::vector<RoofCat>& out) {
   const auto& places = anchors.Children();
   for (const auto& plan : PlanCatsOnRoof(cats)) {
     if (plan.anchor >= static_cast<int>(places.size())) continue;  // a roof with fewer places
     eng::Object& anchor = *places[plan.anchor];
-    out.push_back(InstantiateCat(plan.cat, templates, anchor));
+    out.push_back(InstantiateCat(plan.cat, templates, players, anchor));
     // Squashed and hidden until its delay is over, then it springs up to its own size.
     auto& t = anchor.GetTransform();
     const float sx = t.LocalScale().x;

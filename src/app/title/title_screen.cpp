@@ -1,11 +1,14 @@
 #include "app/title/title_screen.h"
 
-#include "app/game_app.h"
-#include "app/pending.h"
+#include "app/owned_cats.h"
+#include "engine/audio/sound.h"
+#include "engine/tasks/scheduler.h"
 #include "engine/templates/templates.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/raycaster.h"
+#include "features/world_objects/cat_clip_player.h"
 #include "features/world_objects/tower_layout_calculator.h"
+#include "lib/container/container.h"
 #include "modules/framework/quit_prompt.h"
 #include "modules/game_asset/tower_skin_cache.h"
 
@@ -14,35 +17,48 @@ namespace zintra {
 namespace {
 constexpr std::string_view kTitleUi = "title/title_ui";
 constexpr std::string_view kTitleMusic = "Bgm_TowerScene";
-constexpr int kPopupSortingOrder = 30;
 }  // namespace
 
-TitleScreen& TitleScreen::Show(GameApp& app) {
-  // The tower's tune is the title's, and the default music from then on.
-  app.GetSound().PlayMusic(kTitleMusic);
-  auto& scene = app.GetLoop().CreateScene("Title");
-  auto& templates = app.GetTemplates();
-  const auto& roofSet = TowerSkinCache::GetRoofSet(TowerSkinKey::Day);
+void TitleScreen::Describe(eng::TypeBuilder<TitleScreen>& t) {
+  t.Base<eng::Component>()
+      .Inject<&TitleScreen::_container>("container")
+      .Inject<&TitleScreen::_templates>("templates")
+      .Inject<&TitleScreen::_sound>("sound")
+      .Inject<&TitleScreen::_worldCamera>("worldCamera", "WorldCamera")
+      .Inject<&TitleScreen::_skins>("skins")
+      .Inject<&TitleScreen::_cats>("cats")
+      .Inject<&TitleScreen::_clipPlayers>("clipPlayers");
+}
 
-  // The roof sits above the player's top floor: one floor a cat, and the lobby.
-  const float roofY = TowerLayoutCalculator::CalculateRoofWorldY(app.GetPlayer().Data().CatRepo.Count() + 1);
-  eng::Camera& camera = app.WorldCamera();
-  TitleUtils::ResetCameraProperties(camera, roofY);
+namespace {
+const eng::RegisterType<TitleScreen> registered;
+}
 
+TitleScreen& TitleScreen::Show(wirra::Container& container, eng::Scene& scene) {
+  // Injected before it joins the scene, so that it wakes with its services.
   auto root = eng::Object::Create("TitleScene");
   auto& title = root->Add<TitleScreen>();
-  title._app = &app;
+  container.Inject(title);
+  auto& templates = *title._templates;
+  // The tower's tune is the title's, and the default music from then on.
+  title._sound->PlayMusic(kTitleMusic);
+  const auto& roofSet = title._skins->GetRoofSet(TowerSkinKey::Day);
+
+  // The roof sits above the player's top floor: one floor a cat, and the lobby.
+  const float roofY = TowerLayoutCalculator::CalculateRoofWorldY(title._cats->Mask().Count() + 1);
+  eng::Camera& camera = *title._worldCamera;
+  TitleUtils::ResetCameraProperties(camera, roofY);
   scene.Attach(root);
 
   // The world: the skin's background follows the view; the roof stands on the roof line.
   auto bg = eng::Object::Create("BgAnchor");
   bg->GetTransform().SetLocalPosition({camera.position.x, camera.position.y, 0});
   scene.Attach(bg);
-  templates.Instantiate(roofSet.bgPrefab, *bg, InjectProject);
+  container.InstantiateTemplate(templates, roofSet.bgPrefab, *bg);
   auto roof = eng::Object::Create("RoofAnchor");
   roof->GetTransform().SetLocalPosition({0, roofY, 0});
   scene.Attach(roof);
-  templates.Instantiate(roofSet.roofPrefab, *roof, InjectProject);
+  container.InstantiateTemplate(templates, roofSet.roofPrefab, *roof);
   title._roofAnchor = eng::Ref<eng::Object>(*roof);
 
   // The UI on its own canvas over the world.
@@ -54,28 +70,11 @@ TitleScreen& TitleScreen::Show(GameApp& app) {
   raycaster.SetEnabled(false);
   title._raycaster = eng::Ref<eng::GraphicRaycaster>(raycaster);
   scene.Attach(canvas);
-  // The screen machinery over it: popups on a canvas of their own above the UI, and the quit prompt
-  // at the bottom of the back key's road.
-  auto popups = eng::Object::Create("PopupCanvas", true);
-  popups->SetLayer(eng::Canvas::kUiLayer);
-  popups->Add<eng::Canvas>().sortingOrder = kPopupSortingOrder;
-  popups->Add<eng::GraphicRaycaster>();
-  scene.Attach(popups);
-  // What the services build is injected with the project's services and theirs.
-  auto self = std::make_shared<std::weak_ptr<SystemServices>>();
-  title._inject = [self](eng::Component& c) {
-    InjectProject(c);
-    if (auto s = self->lock()) s->InjectInto(c);
-  };
-  auto services = std::make_shared<SystemServices>(title._inject, *popups, *canvas, nullptr,
-                                                   PendingBackKeyDispatcher(), PendingSpinner());
-  *self = services;
-  title._services = services;
+  // The quit prompt waits at the bottom of the back key's road.
   auto quit = eng::Object::Create("QuitPopupDaemon");
-  title._inject(quit->Add<QuitPopupDaemon>());
+  container.Inject(quit->Add<QuitPopupDaemon>());
   scene.Attach(quit);
-
-  auto& ui = templates.Instantiate(kTitleUi, *canvas, InjectProject).GetRequired<TitleUI>();
+  auto& ui = container.InstantiateTemplate(templates, kTitleUi, *canvas).GetRequired<TitleUI>();
   title._ui = eng::Ref<TitleUI>(ui);
   ui.PlayEnter();
   ui.SwitchLogo(roofSet);
@@ -91,8 +90,8 @@ eng::Routine TitleScreen::Enter() {
   co_await eng::Delay(0.4);
   if (_roofAnchor && !_roofAnchor->Children().empty()) {
     if (auto* anchors = _roofAnchor->Children().front()->Find("@CatAnchors")) {
-      const CatMask cats = TitleUtils::SampleCatsOnRoof(_app->GetPlayer().Data().CatRepo.Mask());
-      TitleUtils::ShowCatsOnRoof(cats, _app->GetTemplates(), *anchors, _catInstances);
+      const CatMask cats = TitleUtils::SampleCatsOnRoof(_cats->Mask());
+      TitleUtils::ShowCatsOnRoof(cats, *_templates, *_clipPlayers, *anchors, _catInstances);
     }
   }
   co_await eng::Delay(0.2);

@@ -10,19 +10,30 @@
 #include "engine/scene/scene.h"
 #include "engine/templates/templates.h"
 #include "engine/ui/raycaster.h"
-#include "modules/framework/system_services.h"
+
+namespace eng {
+class Sound;
+}
+namespace wirra {
+class Container;
+}
 
 namespace zintra {
 
-class GameApp;
+class CatClipPlayers;
+class OwnedCats;
+class TowerSkinCache;
 
 class TitleScreen final : public eng::Component {
  public:
-  // Builds the title's scene and starts it.
-  static TitleScreen& Show(GameApp& app);
+  static void Describe(eng::TypeBuilder<TitleScreen>& t);
+  // Builds the title in its scene, through the scene's container, and starts it. A service that is
+  // not bound is a wirra::ResolveError naming it.
+  static TitleScreen& Show(wirra::Container& container, eng::Scene& scene);
 
   TitleUI& UI() const { return *_ui; }
-  const SystemServices& Services() const { return *_services; }
+  // The title scene's container: its screen machinery, for the flows that run on the title.
+  wirra::Container& SceneContainer() const { return *_container; }
 
  protected:
   void Start() override;
@@ -30,13 +41,17 @@ class TitleScreen final : public eng::Component {
  private:
   eng::Routine Enter();
 
-  GameApp* _app = nullptr;
+  std::shared_ptr<wirra::Container> _container;
+  std::shared_ptr<eng::Templates> _templates;
+  std::shared_ptr<eng::Sound> _sound;
+  std::shared_ptr<eng::Camera> _worldCamera;
+  std::shared_ptr<TowerSkinCache> _skins;
+  std::shared_ptr<OwnedCats> _cats;
+  std::shared_ptr<CatClipPlayers> _clipPlayers;
   eng::Ref<eng::Object> _roofAnchor;
   eng::Ref<TitleUI> _ui;
   eng::Ref<eng::GraphicRaycaster> _raycaster;
   std::vector<RoofCat> _catInstances;
-  std::shared_ptr<SystemServices> _services;
-  eng::Injector _inject;
 };
 
 }  // namespace zintra

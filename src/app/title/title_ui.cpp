@@ -1,10 +1,10 @@
 #include "app/title/title_ui.h"
 
-#include "app/pending.h"
 #include "app/title/title_ui_for_chinese_build.h"
 #include "engine/render/sprite_field.h"
 #include "engine/templates/templates.h"
 #include "engine/tween/tweens.h"
+#include "lib/container/container.h"
 
 namespace zintra {
 
@@ -20,6 +20,7 @@ void TitleUI::Describe(eng::TypeBuilder<TitleUI>& t) {
       .Field<&TitleUI::_titleLogo>("titleLogo", eng::Required)
       .Field<&TitleUI::_titleShadow>("titleShadow", eng::Required)
       .Field<&TitleUI::_syncProgressButton>("syncProgressButton", eng::Required)
+      .Inject<&TitleUI::_container>("container")
       .Inject<&TitleUI::_templates>("templates")
       .Method<&TitleUI::PlayEnter>("PlayEnter")
       .Method<&TitleUI::PlayReady>("PlayReady")
@@ -36,8 +37,8 @@ void SetAlpha(eng::Text& text, float alpha) {
 }  // namespace
 
 void TitleUI::Awake() {
-  if (!_templates) return;  // built without the project's services (a template test): no panel
-  auto& panel = _templates->Instantiate(kRegionalPanel, GetObject(), InjectProject);
+  if (!_container) return;  // built without the game's services (a template test): no panel
+  auto& panel = _container->InstantiateTemplate(*_templates, kRegionalPanel, GetObject());
   _uiCN = eng::Ref<TitleUIForChineseBuild>(panel.GetRequired<TitleUIForChineseBuild>());
 }
 

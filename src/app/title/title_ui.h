@@ -10,6 +10,9 @@
 namespace eng {
 class Templates;
 }
+namespace wirra {
+class Container;
+}
 
 namespace zintra {
 
@@ -36,6 +39,7 @@ class TitleUI final : public eng::Component {
   eng::Ref<eng::SpriteImage> _titleLogo;
   eng::Ref<eng::SpriteImage> _titleShadow;
   eng::Ref<eng::CanvasGroup> _syncProgressButton;
+  std::shared_ptr<wirra::Container> _container;
   std::shared_ptr<eng::Templates> _templates;
   eng::Ref<TitleUIForChineseBuild> _uiCN;
 };

@@ -1,8 +1,7 @@
 #include "app/title/title_ui_for_chinese_build.h"
 
-#include "app/pending.h"
 #include "engine/tween/tweens.h"
-#include "lib/sdk_bridge/sdk_manager.h"
+#include "lib/container/container.h"
 #include "modules/framework/ok_popup.h"
 #include "modules/localization/localization.h"
 
@@ -18,7 +17,9 @@ void TitleUIForChineseBuild::Describe(eng::TypeBuilder<TitleUIForChineseBuild>& 
       .Field<&TitleUIForChineseBuild::_updateButton>("updateButton", eng::Required)
       .Field<&TitleUIForChineseBuild::_ageRatingButton>("ageRatingButton", eng::Required)
       .Field<&TitleUIForChineseBuild::_popupRoot>("popupRoot", eng::Required)
+      .Inject<&TitleUIForChineseBuild::_sdk>("sdk")
       .Inject<&TitleUIForChineseBuild::_backKeys>("backKeys")
+      .Inject<&TitleUIForChineseBuild::_container>("container")
       .Method<&TitleUIForChineseBuild::OpenAgeRatingPopup>("OpenAgeRatingPopup");
 }
 
@@ -28,7 +29,7 @@ const eng::RegisterType<TitleUIForChineseBuild> registered;
 
 void TitleUIForChineseBuild::Awake() {
   _canvasGroup->alpha = 0;
-  _updateClicked = _updateButton->clicked.Connect([] { SdkManager::UpdateApk(); });
+  _updateClicked = _updateButton->clicked.Connect([this] { _sdk->UpdateApk(); });
   _ageRatingClicked = _ageRatingButton->clicked.Connect([this] { OpenAgeRatingPopup(); });
 }
 
@@ -44,7 +45,9 @@ void TitleUIForChineseBuild::PlayExit() {
 void TitleUIForChineseBuild::OpenAgeRatingPopup() {
   // The notice has a stack of its own over the panel's popup root, on the app's back key.
   if (!_stack) _stack = std::make_shared<PopupStack>(_popupRoot->GetObject(), _backKeys);
-  auto& popup = PopupStackUtils::OpenTemplate(*_stack, InjectProject, kNoticePopup);
+  wirra::Container* container = _container.get();
+  auto& popup = PopupStackUtils::OpenTemplate(
+      *_stack, [container](eng::Component& c) { container->Inject(c); }, kNoticePopup);
   auto* words = loc::Localization::Current();
   auto text = [words](loc::TextKey key) { return words ? words->Get(key) : key.ToString(); };
   popup.GetRequired<OkPopup>().FillContent(OkForm::Content(text(kNoticeKey)).Title(text(kTitleKey)));

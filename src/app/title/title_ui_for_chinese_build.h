@@ -7,10 +7,15 @@
 
 #include "engine/scene/rect_transform.h"
 #include "engine/ui/canvas_group.h"
+#include "lib/sdk_bridge/sdk_manager.h"
 #include "lib/ui_canvas_kit/clickable.h"
 #include "modules/framework/back_key_dispatcher.h"
 #include "modules/framework/popup_stack.h"
 #include "modules/localization/text_key.h"
+
+namespace wirra {
+class Container;
+}
 
 namespace zintra {
 
@@ -24,7 +29,7 @@ class TitleUIForChineseBuild final : public eng::Component {
 
   void PlayReady();
   void PlayExit();
-  // Each call opens one more notice on the panel's popup stack.
+  // Each call opens one more notice, on a stack of its own with its own back-key handling.
   void OpenAgeRatingPopup();
   eng::CanvasGroup& Group() const { return *_canvasGroup; }
 
@@ -36,7 +41,9 @@ class TitleUIForChineseBuild final : public eng::Component {
   eng::Ref<Clickable> _updateButton;
   eng::Ref<Clickable> _ageRatingButton;
   eng::Ref<eng::RectTransform> _popupRoot;
+  std::shared_ptr<SdkManager> _sdk;
   std::shared_ptr<BackKeyDispatcher> _backKeys;
+  std::shared_ptr<wirra::Container> _container;
   std::shared_ptr<PopupStack> _stack;
   eng::Scope _updateClicked, _ageRatingClicked;
 };

@@ -19,6 +19,8 @@ class Templates;
 
 namespace zintra {
 
+class CatClipPlayers;
+
 // Where one roof cat goes: the index of its anchor, and how long it waits before it pops up.
 struct RoofCatPlan {
   CatType cat = CatType::Invalid;
@@ -48,12 +50,13 @@ struct TitleUtils {
 
   // Puts the cats on the anchors (the children of `anchors`), each popping up after its delay, and
   // appends them to `out`.
-  static void ShowCatsOnRoof(CatMask cats, eng::Templates& templates, eng::Object& anchors,
-                             std::vector<RoofCat>& out);
+  static void ShowCatsOnRoof(CatMask cats, eng::Templates& templates, CatClipPlayers& players,
+                             eng::Object& anchors, std::vector<RoofCat>& out);
   // Each cat hops down out of sight and is destroyed; the list is cleared at once.
   static void HideCatsOnRoof(std::vector<RoofCat>& cats);
   // The cat's figure under `parent`, playing its sitting sequences.
-  static RoofCat InstantiateCat(CatType cat, eng::Templates& templates, eng::Object& parent);
+  static RoofCat InstantiateCat(CatType cat, eng::Templates& templates, CatClipPlayers& players,
+                                eng::Object& parent);
 };
 
 }  // namespace zintra

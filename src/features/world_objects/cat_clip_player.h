@@ -15,9 +15,13 @@ class CatClipPlayer {
   // Starts the sequence from its first frame; `ended` runs when it has played through once. An
   // unknown name plays nothing and ends in a later frame, never inside the call.
   virtual void Play(std::string_view sequence, std::function<void()> ended) = 0;
+};
 
-  // The player of a cat's clip object.
-  static std::shared_ptr<CatClipPlayer> For(eng::Object& clip);
+// Makes the player of a cat's clip object; bound in the project's container.
+class CatClipPlayers {
+ public:
+  virtual ~CatClipPlayers() = default;
+  virtual std::shared_ptr<CatClipPlayer> For(eng::Object& clip) = 0;
 };
 
 }  // namespace zintra

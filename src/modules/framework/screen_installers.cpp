@@ -6,6 +6,7 @@
 #include "lib/container/container.h"
 #include "lib/container/installers.h"
 #include "lib/container/kernel.h"
+#include "lib/container/service_builder.h"
 #include "modules/framework/noticer.h"
 #include "modules/framework/screen_templates.h"
 #include "modules/framework/system_services.h"
@@ -21,6 +22,7 @@ class BackKeyTicker final : public wirra::ITickable {
  public:
   BackKeyTicker(std::shared_ptr<BackKeyDispatcher> dispatcher, std::shared_ptr<eng::Input> input)
       : _dispatcher(std::move(dispatcher)), _input(std::move(input)) {}
+  static void DescribeService(wirra::ServiceBuilder<BackKeyTicker>& s) { s.Implements<wirra::ITickable>(); }
   void Tick() override { _dispatcher->Tick(_input->KeyWentDown(eng::Key::Back)); }
 
  private:
@@ -34,6 +36,9 @@ class ScreenTemplatesBinding final : public wirra::IDisposable {
  public:
   explicit ScreenTemplatesBinding(eng::Templates& templates) : _bound(BindScreenTemplates(templates)) {
     Noticer::Initialize();
+  }
+  static void DescribeService(wirra::ServiceBuilder<ScreenTemplatesBinding>& s) {
+    s.Implements<wirra::IDisposable>();
   }
   void Dispose() override { _bound.Release(); }
 

@@ -15,9 +15,12 @@ struct TowerSkinRoofSet {
   std::string roofPrefab;  // template of the roof slot; its first child holds "@CatAnchors"
 };
 
-struct TowerSkinCache {
+// Bound in the project's container.
+class TowerSkinCache {
+ public:
+  virtual ~TowerSkinCache() = default;
   // The skin's roof set; loaded once and kept.
-  static const TowerSkinRoofSet& GetRoofSet(TowerSkinKey skin);
+  virtual const TowerSkinRoofSet& GetRoofSet(TowerSkinKey skin) = 0;
 };
 
 }  // namespace zintra

@@ -20,9 +20,12 @@ TEST(Addresses, AnAddressTheCodeAsksForAndNoStageMadeIsRefusedWhereTheCodeListsI
   Context context(dir / "content", dir / "out", dir / "cache", dir / "packs");
   for (auto make : Stages())
     if (auto stage = make(); stage->Name() == "addresses") stage->Run(context);
-  ASSERT_EQ(context.Faults().size(), 1u);
-  const Fault& fault = context.Faults()[0];
-  EXPECT_EQ(fs::path(fault.file).filename(), "addresses_test.cpp");
+  // Every module linked in lists its own addresses too; only this file's are looked at.
+  std::vector<Fault> faults;
+  for (const Fault& f : context.Faults())
+    if (fs::path(f.file).filename() == "addresses_test.cpp") faults.push_back(f);
+  ASSERT_EQ(faults.size(), 1u);
+  const Fault& fault = faults[0];
   EXPECT_EQ(fault.line, kListedOn);
   EXPECT_EQ(fault.message, "the test menu asks for \"menu/missing\", which the content does not have");
 }
