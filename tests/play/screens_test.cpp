@@ -38,8 +38,7 @@ TEST(Screens, AnUnusedBackPressAsksToQuitAndConfirmEndsTheGame) {
   game.Do("wait 1");
   game.Do("key back");
   game.Do("wait 0.4");
-  EXPECT_EQ(Texts(game, "YesNoPopup/Panel/Content"),
-            std::vector<std::string>{"Do you want to quit the game?"});
+  EXPECT_EQ(Texts(game, "YesNoPopup/Panel/Content"), std::vector<std::string>{"Leave the tower for now?"});
   game.Do("key back");
   game.Do("wait 0.4");
   EXPECT_TRUE(Texts(game, "YesNoPopup").empty());

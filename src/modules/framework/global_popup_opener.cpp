@@ -70,24 +70,24 @@ void GlobalPopupOpenerUtils::Alert(GlobalPopupOpener& opener, std::string conten
 }
 
 void GlobalPopupOpenerUtils::NotEnoughGoldGuide(std::shared_ptr<GlobalPopupOpener> opener) {
-  [[maybe_unused]] auto task = GuideWithWarning(
-      std::move(opener),
-      OkForm::Content(CommonTexts::kNotEnoughGoldGuide).Title(CommonTexts::kNotEnoughGoldTitle));
+  [[maybe_unused]] auto task =
+      GuideWithWarning(std::move(opener), OkForm::Content(loc::TK(loc::Common::Modal_NotEnoughGold_Guide))
+                                              .Title(loc::TK(loc::Common::Modal_NotEnoughGold_Title)));
 }
 
 eng::Task<bool> GlobalPopupOpenerUtils::NotEnoughGoldAction(std::shared_ptr<GlobalPopupOpener> opener) {
-  auto popup = co_await opener->OpenAsync(YesNoForm::Content(CommonTexts::kNotEnoughGoldAction)
-                                              .Title(CommonTexts::kNotEnoughGoldTitle)
-                                              .Yes(CommonTexts::kConfirm)
+  auto popup = co_await opener->OpenAsync(YesNoForm::Content(loc::TK(loc::Common::Modal_NotEnoughGold_Action))
+                                              .Title(loc::TK(loc::Common::Modal_NotEnoughGold_Title))
+                                              .Yes(CommonTexts::Confirm())
                                               .YesIcon(GlobalPopupIconType::Nonogram));
   WarningHaptic();
   co_return co_await popup->WaitForInputAsync();
 }
 
 eng::Task<bool> GlobalPopupOpenerUtils::NotEnoughGemAction(std::shared_ptr<GlobalPopupOpener> opener) {
-  auto popup = co_await opener->OpenAsync(YesNoForm::Content(CommonTexts::kNotEnoughGemAction)
-                                              .Title(CommonTexts::kNotEnoughGemTitle)
-                                              .Yes(CommonTexts::kNotEnoughGemYes)
+  auto popup = co_await opener->OpenAsync(YesNoForm::Content(loc::TK(loc::Common::Modal_NotEnoughGem_Action))
+                                              .Title(loc::TK(loc::Common::Modal_NotEnoughGem_Title))
+                                              .Yes(loc::TK(loc::Common::Modal_NotEnoughGem_Yes))
                                               .YesIcon(GlobalPopupIconType::GiftShop));
   WarningHaptic();
   co_return co_await popup->WaitForInputAsync();

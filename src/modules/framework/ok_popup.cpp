@@ -20,8 +20,8 @@ void OkPopup::Awake() {
 }
 
 void OkPopup::FillContent(const OkForm& form) {
-  _content->SetValue(form.content);
-  _title->SetValue(form.title.value_or(CommonTexts::kTitleNotice));
+  _content->SetText(form.content);
+  _title->SetText(form.title.value_or(CommonTexts::TitleNotice()));
 }
 
 }  // namespace zintra

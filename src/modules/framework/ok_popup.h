@@ -1,9 +1,9 @@
 // The shared popups with a message and one button that closes it ("OkPopup", "NoticePopup"). The
 // title is the form's, or the notice title.
 #pragma once
-#include "engine/text/text.h"
 #include "lib/ui_canvas_kit/clickable.h"
 #include "modules/framework/popup_forms.h"
+#include "modules/localization/localized_text.h"
 
 namespace zintra {
 
@@ -17,8 +17,8 @@ class OkPopup final : public eng::Component {
   void Awake() override;
 
  private:
-  eng::Ref<eng::Text> _content;
-  eng::Ref<eng::Text> _title;
+  eng::Ref<loc::LocalizedText> _content;
+  eng::Ref<loc::LocalizedText> _title;
   eng::Ref<Clickable> _okButton;
   eng::Scope _okClicked;
 };

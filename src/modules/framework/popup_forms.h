@@ -1,61 +1,64 @@
 // What a global prompt says: the ok form (a body and maybe a title) and the yes/no form (labels, a
-// yes icon, a price, a yes action). Absent texts take the common defaults when the popup is filled.
+// yes icon, a price, a yes action), in text forms of the player's language; a plain string is shown
+// as it stands. Absent texts take the common defaults when the popup is filled.
 #pragma once
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
 
+#include "modules/localization/text_form.h"
+#include "modules/localization/text_sets.h"
+
 namespace zintra {
 
-// The common texts of the prompts (text keys Common.GlobalPopupTitle_Notice, _Alert,
-// Common.Button_Confirm, Common.Button_Cancel, Common.Ask_Quit), in the words the player reads.
+// The common texts of the prompts.
 struct CommonTexts {
-  static constexpr const char* kTitleNotice = "Notice";
-  static constexpr const char* kTitleAlert = "Alert";
-  static constexpr const char* kConfirm = "OK";
-  static constexpr const char* kCancel = "Cancel";
-  static constexpr const char* kAskQuit = "Do you want to quit the game?";
-  static constexpr const char* kNotEnoughGoldTitle = "Not enough gold";
-  static constexpr const char* kNotEnoughGoldGuide = "Solve puzzles to earn more gold.";
-  static constexpr const char* kNotEnoughGoldAction = "Not enough gold. Solve a puzzle to earn some?";
-  static constexpr const char* kNotEnoughGemTitle = "Not enough gems";
-  static constexpr const char* kNotEnoughGemAction = "Not enough gems. Visit the gift shop?";
-  static constexpr const char* kNotEnoughGemYes = "Gift shop";
+  static loc::TextForm TitleNotice() { return loc::TK(loc::Common::GlobalPopupTitle_Notice); }
+  static loc::TextForm TitleAlert() { return loc::TK(loc::Common::GlobalPopupTitle_Alert); }
+  static loc::TextForm Confirm() { return loc::TK(loc::Common::Button_Confirm); }
+  static loc::TextForm Cancel() { return loc::TK(loc::Common::Button_Cancel); }
+  static loc::TextForm AskQuit() { return loc::TK(loc::Common::Ask_Quit); }
 };
 
 enum class GlobalPopupIconType : std::uint8_t { Ad = 0, Gold = 1, Nonogram = 2, GiftShop = 3 };
 
 struct OkForm {
-  std::string content;
-  std::optional<std::string> title;
+  loc::TextForm content;
+  std::optional<loc::TextForm> title;
 
-  static OkForm Content(std::string content) { return {std::move(content), std::nullopt}; }
-  OkForm Title(std::string text) && {
+  static OkForm Content(loc::TextForm content) { return {std::move(content), std::nullopt}; }
+  static OkForm Content(std::string text) { return Content(loc::TextForm(std::move(text))); }
+  OkForm Title(loc::TextForm text) && {
     title = std::move(text);
     return std::move(*this);
   }
-  OkForm TitleNotice() && { return std::move(*this).Title(CommonTexts::kTitleNotice); }
-  OkForm TitleAlert() && { return std::move(*this).Title(CommonTexts::kTitleAlert); }
+  OkForm Title(std::string text) && { return std::move(*this).Title(loc::TextForm(std::move(text))); }
+  OkForm TitleNotice() && { return std::move(*this).Title(CommonTexts::TitleNotice()); }
+  OkForm TitleAlert() && { return std::move(*this).Title(CommonTexts::TitleAlert()); }
 };
 
 struct YesNoForm {
-  std::string content;
-  std::optional<std::string> title, yes, no;
+  loc::TextForm content;
+  std::optional<loc::TextForm> title, yes, no;
   std::optional<GlobalPopupIconType> yesIcon;
   std::optional<std::int32_t> price;
   std::function<void()> onYes;
 
-  static YesNoForm Content(std::string content) {
+  static YesNoForm Content(loc::TextForm content) {
     YesNoForm form;
     form.content = std::move(content);
     return form;
   }
-  YesNoForm Title(std::string text) && { return Set(&YesNoForm::title, std::move(text)); }
-  YesNoForm TitleNotice() && { return std::move(*this).Title(CommonTexts::kTitleNotice); }
-  YesNoForm TitleAlert() && { return std::move(*this).Title(CommonTexts::kTitleAlert); }
-  YesNoForm Yes(std::string text) && { return Set(&YesNoForm::yes, std::move(text)); }
-  YesNoForm No(std::string text) && { return Set(&YesNoForm::no, std::move(text)); }
+  static YesNoForm Content(std::string text) { return Content(loc::TextForm(std::move(text))); }
+  YesNoForm Title(loc::TextForm text) && { return Set(&YesNoForm::title, std::move(text)); }
+  YesNoForm Title(std::string text) && { return Set(&YesNoForm::title, loc::TextForm(std::move(text))); }
+  YesNoForm TitleNotice() && { return std::move(*this).Title(CommonTexts::TitleNotice()); }
+  YesNoForm TitleAlert() && { return std::move(*this).Title(CommonTexts::TitleAlert()); }
+  YesNoForm Yes(loc::TextForm text) && { return Set(&YesNoForm::yes, std::move(text)); }
+  YesNoForm Yes(std::string text) && { return Set(&YesNoForm::yes, loc::TextForm(std::move(text))); }
+  YesNoForm No(loc::TextForm text) && { return Set(&YesNoForm::no, std::move(text)); }
+  YesNoForm No(std::string text) && { return Set(&YesNoForm::no, loc::TextForm(std::move(text))); }
   YesNoForm YesIcon(GlobalPopupIconType icon) && {
     yesIcon = icon;
     return std::move(*this);
@@ -71,7 +74,7 @@ struct YesNoForm {
   }
 
  private:
-  YesNoForm Set(std::optional<std::string> YesNoForm::* field, std::string text) {
+  YesNoForm Set(std::optional<loc::TextForm> YesNoForm::* field, loc::TextForm text) {
     this->*field = std::move(text);
     return std::move(*this);
   }

@@ -48,7 +48,7 @@ bool QuitPopupDaemon::InvokeFromKeyInput() {
   if (_quitPopupLock && _quitPopupLock->IsLocked()) return true;
   if (!_globalPopupOpener) return false;
   [[maybe_unused]] auto task = _globalPopupOpener->OpenAsync(
-      YesNoForm::Content(CommonTexts::kAskQuit).TitleAlert().OnYes([] { QuitManager::Quit(); }));
+      YesNoForm::Content(CommonTexts::AskQuit()).TitleAlert().OnYes([] { QuitManager::Quit(); }));
   return true;
 }
 

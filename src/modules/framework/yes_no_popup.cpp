@@ -35,9 +35,9 @@ void YesNoPopup::Awake() {
 }
 
 void YesNoPopup::FillContent(const YesNoForm& form) {
-  _titleText->SetValue(form.title.value_or(CommonTexts::kTitleNotice));
-  _contentText->SetValue(form.content);
-  _noTextUI->SetValue(form.no.value_or(CommonTexts::kCancel));
+  _titleText->SetText(form.title.value_or(CommonTexts::TitleNotice()));
+  _contentText->SetText(form.content);
+  _noTextUI->SetText(form.no.value_or(CommonTexts::Cancel()));
   _onYesOneshot = form.onYes;
   eng::Object& labelGroup =
       _yesTextUI->GetObject().Parent() ? *_yesTextUI->GetObject().Parent() : _yesTextUI->GetObject();
@@ -47,7 +47,7 @@ void YesNoPopup::FillContent(const YesNoForm& form) {
     labelGroup.SetActive(false);
   } else {
     labelGroup.SetActive(true);
-    _yesTextUI->SetValue(form.yes.value_or(CommonTexts::kConfirm));
+    _yesTextUI->SetText(form.yes.value_or(CommonTexts::Confirm()));
     _priceText->GetObject().SetActive(false);
   }
   if (form.yesIcon) {

@@ -11,6 +11,7 @@
 #include "modules/framework/back_key_dispatcher.h"
 #include "modules/framework/exit_handler.h"
 #include "modules/framework/popup_forms.h"
+#include "modules/localization/localized_text.h"
 
 namespace zintra {
 
@@ -35,7 +36,8 @@ class YesNoPopup final : public eng::Component, public IBackKeyDelegate, public 
   void Answer(bool yes);
   void CleanUp();
 
-  eng::Ref<eng::Text> _titleText, _contentText, _yesTextUI, _noTextUI, _priceText;
+  eng::Ref<loc::LocalizedText> _titleText, _contentText, _yesTextUI, _noTextUI;
+  eng::Ref<eng::Text> _priceText;
   eng::Ref<Clickable> _yesButton, _noButton;
   eng::Ref<eng::SpriteImage> _yesIcon;
   std::function<void()> _onYesOneshot;

@@ -31,8 +31,8 @@ struct Popups : test::FrameworkTest {
     return *task.Result();
   }
   std::size_t Containers() const { return canvas.Children().size() - 1; }  // less the pool's stage
-  std::string Title(eng::Object& popup) {
-    return popup.Find("Panel/Ribbon/Title")->GetRequired<eng::Text>().Value();
+  loc::TextForm Title(eng::Object& popup) {
+    return popup.Find("Panel/Ribbon/Title")->GetRequired<loc::LocalizedText>().Form();
   }
 };
 
@@ -119,7 +119,7 @@ TEST_F(Popups, PooledPromptsAreTheSameInstanceAgain) {
   auto first = prompts->OpenAsync(OkForm::Content("Saved."));
   ASSERT_TRUE(first.Done());
   eng::Ref<eng::Object> popup = first.Result();
-  EXPECT_EQ(Title(*popup), CommonTexts::kTitleNotice);
+  EXPECT_EQ(Title(*popup), CommonTexts::TitleNotice());
   Frame();
   ExitHandlerUtils::ExitNearest(*popup);
   Seconds(0.5);
@@ -127,7 +127,7 @@ TEST_F(Popups, PooledPromptsAreTheSameInstanceAgain) {
   EXPECT_EQ(Containers(), 0u);
   auto again = prompts->OpenAsync(OkForm::Content("Again.").TitleAlert());
   EXPECT_EQ(again.Result().Get(), popup.Get());
-  EXPECT_EQ(Title(*popup), CommonTexts::kTitleAlert);
+  EXPECT_EQ(Title(*popup), CommonTexts::TitleAlert());
   Seconds(0.4);
   EXPECT_FLOAT_EQ(popup->GetTransform().LocalScale().x, 1) << "it arrives again, as the first time";
   EXPECT_FLOAT_EQ(popup->GetRequired<eng::CanvasGroup>().alpha, 1);
@@ -200,7 +200,7 @@ TEST_F(Popups, AnUnusedBackPressAsksToQuit) {
   Back();
   auto* prompt = stack->FindOpenedByName("YesNoPopup");
   ASSERT_NE(prompt, nullptr);
-  EXPECT_EQ(prompt->Find("Panel/Content")->GetRequired<eng::Text>().Value(), CommonTexts::kAskQuit);
+  EXPECT_EQ(prompt->Find("Panel/Content")->GetRequired<loc::LocalizedText>().Form(), CommonTexts::AskQuit());
   Frame();
   Back();
   Seconds(0.4);
