@@ -53,6 +53,13 @@ struct Game {
 
 constexpr int kShownFrames = 30;
 
+// The popup containers on the stack's root (the pooled popups' stage sits there too).
+int Containers(const PopupStack& stack) {
+  int count = 0;
+  for (auto& child : stack.Root().Children()) count += child->Name() == PopupStack::kContainerAddress;
+  return count;
+}
+
 // One cycle: open the pooled ok popup, keep it up half a second, close it, and let the close settle.
 void BM_PooledPopupOpenClose(benchmark::State& state) {
   Game game;
@@ -67,7 +74,7 @@ void BM_PooledPopupOpenClose(benchmark::State& state) {
     }
     frames = kShownFrames;
     ExitHandlerUtils::ExitNearest(*popup);
-    while (!stack->Root().Children().empty()) {
+    while (Containers(*stack) > 0) {
       game.Frame();
       ++frames;
     }
