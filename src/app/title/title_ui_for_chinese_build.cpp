@@ -3,7 +3,6 @@
 #include "engine/tween/tweens.h"
 #include "lib/container/container.h"
 #include "modules/framework/ok_popup.h"
-#include "modules/localization/localization.h"
 
 namespace zintra {
 
@@ -48,9 +47,9 @@ void TitleUIForChineseBuild::OpenAgeRatingPopup() {
   wirra::Container* container = _container.get();
   auto& popup = PopupStackUtils::OpenTemplate(
       *_stack, [container](eng::Component& c) { container->Inject(c); }, kNoticePopup);
-  auto* words = loc::Localization::Current();
-  auto text = [words](loc::TextKey key) { return words ? words->Get(key) : key.ToString(); };
-  popup.GetRequired<OkPopup>().FillContent(OkForm::Content(text(kNoticeKey)).Title(text(kTitleKey)));
+  // In the player's language, and again in the next one after a switch.
+  popup.GetRequired<OkPopup>().FillContent(
+      OkForm::Content(loc::TextForm(kNoticeKey)).Title(loc::TextForm(kTitleKey)));
 }
 
 }  // namespace zintra
