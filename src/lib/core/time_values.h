@@ -70,6 +70,7 @@ class GameDateV2 {
     return GameDateV2(static_cast<std::uint16_t>(_days + days));
   }
   constexpr auto operator<=>(const GameDateV2&) const = default;
+  std::string ToString() const;  // "2020-01-01" for day 0
 
  private:
   std::uint16_t _days = 0;
