@@ -106,27 +106,29 @@ void CompleteWave::Gather(float r) {
   }
 }
 
-eng::Task<> CompleteFx::PlayAsync(Coord centre, float duration, float margin) {
-  const int n = _level->Size();
+eng::Task<> CompleteFx::PlayAsync(std::shared_ptr<const LevelData> level, eng::Ref<BoardView> view,
+                                  Coord centre, float duration, float margin) {
+  if (!view) co_return;
+  const int n = level->Size();
   std::vector<eng::Color> start(static_cast<std::size_t>(n * n));
-  for (int i = 0; i < n * n; ++i) start[i] = _view->GetColor(i);
-  CompleteWave wave(*_level, std::move(start), centre, margin);
+  for (int i = 0; i < n * n; ++i) start[i] = view->GetColor(i);
+  CompleteWave wave(*level, std::move(start), centre, margin);
   const float end = wave.EndRadius();
   for (float t = 0; t <= duration;) {
     t += eng::Scheduler::Current() ? eng::Scheduler::Current()->Time().deltaTime : 1 / 60.0f;
     float r = (end + 0.5f) * std::clamp(t / duration, 0.0f, 1.0f) - 0.5f;
-    if (!_view) co_return;
-    wave.Step(r, [&](int cell, const eng::Color& c) { _view->InternalSetColor(cell, c); });
+    if (!view) co_return;
+    wave.Step(r, [&](int cell, const eng::Color& c) { view->InternalSetColor(cell, c); });
     co_await eng::NextFrame();
   }
 }
 
-eng::Task<> LaneCompleteEffectPlayer::PlayAsync(Lane lane, Coord from) {
-  if (!_root) co_return;
+eng::Task<> LaneCompleteEffectPlayer::Spread(LaneCompleteEffectPlayer self, Lane lane, Coord from) {
+  if (!self._root) co_return;
   eng::TheDevice().haptics.Impact(eng::HapticImpact::Light);
   auto holder = eng::Object::Create("LaneEffect", true);
   auto& parent = *holder;
-  holder->SetParent(_root.Get());
+  holder->SetParent(self._root.Get());
   holder->SetSiblingIndex(0);  // under the board's other effects
   auto& rect = static_cast<eng::RectTransform&>(parent.GetTransform());
   rect.anchorMin = rect.anchorMax = rect.pivot = {0, 0};
@@ -134,15 +136,15 @@ eng::Task<> LaneCompleteEffectPlayer::PlayAsync(Lane lane, Coord from) {
   auto& group = parent.Add<eng::CanvasGroup>();
   group.blocksRaycasts = false;
   eng::Ref<eng::Object> alive(&parent);
-  const int n = _level->Size(), p = lane.IsHorizontal() ? from.x : from.y;
+  const int n = self._level->Size(), p = lane.IsHorizontal() ? from.x : from.y;
   const int steps = std::max(p, n - 1 - p);
   auto at = [&](int position) {
     return lane.IsHorizontal() ? Coord{position, lane.index} : Coord{lane.index, position};
   };
   for (int i = 0; i <= steps; ++i) {
     if (!alive) co_return;
-    if (p - i >= 0) CreateTile(parent, at(p - i));
-    if (i > 0 && p + i < n) CreateTile(parent, at(p + i));
+    if (p - i >= 0) self.CreateTile(parent, at(p - i));
+    if (i > 0 && p + i < n) self.CreateTile(parent, at(p + i));
     co_await eng::NextFrame();
   }
   if (!alive) co_return;
@@ -151,7 +153,7 @@ eng::Task<> LaneCompleteEffectPlayer::PlayAsync(Lane lane, Coord from) {
   if (alive) alive->Destroy();
 }
 
-void LaneCompleteEffectPlayer::CreateTile(eng::Object& parent, Coord cell) {
+void LaneCompleteEffectPlayer::CreateTile(eng::Object& parent, Coord cell) const {
   auto tile = eng::Object::Create("Tile", true);
   auto& object = *tile;
   tile->SetParent(&parent);

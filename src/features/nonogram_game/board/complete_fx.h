@@ -53,15 +53,10 @@ class CompleteWave {
   std::size_t _tablePos = 0;
 };
 
-class CompleteFx {
- public:
-  CompleteFx(std::shared_ptr<const LevelData> level, eng::Ref<BoardView> view)
-      : _level(std::move(level)), _view(view) {}
-  eng::Task<> PlayAsync(Coord centre, float duration, float margin);
-
- private:
-  std::shared_ptr<const LevelData> _level;
-  eng::Ref<BoardView> _view;
+struct CompleteFx {
+  // Everything by value: the wave outlives whoever started it, and ends quietly if the board goes.
+  static eng::Task<> PlayAsync(std::shared_ptr<const LevelData> level, eng::Ref<BoardView> view, Coord centre,
+                               float duration, float margin);
 };
 
 class LaneCompleteEffectPlayer {
@@ -71,10 +66,11 @@ class LaneCompleteEffectPlayer {
                            eng::Color positive, eng::Color negative)
       : _root(root), _level(std::move(level)), _positive(positive), _negative(negative) {}
   // Not awaited by the caller; ends quietly if the board goes meanwhile.
-  eng::Task<> PlayAsync(Lane lane, Coord from);
+  eng::Task<> PlayAsync(Lane lane, Coord from) const { return Spread(*this, lane, from); }
 
  private:
-  void CreateTile(eng::Object& parent, Coord cell);
+  static eng::Task<> Spread(LaneCompleteEffectPlayer self, Lane lane, Coord from);
+  void CreateTile(eng::Object& parent, Coord cell) const;
   eng::Ref<eng::Object> _root;
   std::shared_ptr<const LevelData> _level;
   eng::Color _positive, _negative;

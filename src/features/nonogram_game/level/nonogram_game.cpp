@@ -192,7 +192,7 @@ eng::Task<> NonogramGame::PlayCompleteAsync() {
   const int n = ctx.Level().Size();
   auto [duration, margin] = CompleteWave::RecommendDurationAndMarginForGridSize(n);
   Coord centre = _play->LastPositive().value_or(Coord{n / 2, n / 2});
-  eng::Forget(CompleteFx(ctx.Model().LevelPtr(), _boardView).PlayAsync(centre, duration, margin));
+  eng::Forget(CompleteFx::PlayAsync(ctx.Model().LevelPtr(), _boardView, centre, duration, margin));
   _boardView->PlayFadeOutGrid(duration * 0.7f);
   co_await eng::Delay(duration * 0.9);
   if (IsDestroyed()) co_return;
