@@ -121,6 +121,7 @@ eng::Task<> CompleteFx::PlayAsync(std::shared_ptr<const LevelData> level, eng::R
     wave.Step(r, [&](int cell, const eng::Color& c) { view->InternalSetColor(cell, c); });
     co_await eng::NextFrame();
   }
+  if (view) wave.Finish([&](int cell, const eng::Color& c) { view->InternalSetColor(cell, c); });
 }
 
 eng::Task<> LaneCompleteEffectPlayer::Spread(LaneCompleteEffectPlayer self, Lane lane, Coord from) {

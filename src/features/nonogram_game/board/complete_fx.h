@@ -29,10 +29,14 @@ class CompleteWave {
   // One frame: the radius grows to r; calls set(cell, colour) for every cell still fading.
   template <typename Set>
   void Step(float r, Set&& set);
-  float EndRadius() const { return _endRadius; }
-  bool Done() const {
-    return _targets.empty() && _axisThreshold > _endRadius + 1 && _tablePos >= Table().size();
+  // After the last frame: every cell still fading lands on its colour (the diagonal ring's outer
+  // distance runs a hair past the end radius, which would leave the far corner just short).
+  template <typename Set>
+  void Finish(Set&& set) {
+    for (auto& t : _targets) set(t.cell, _end[t.cell]);
+    _targets.clear();
   }
+  float EndRadius() const { return _endRadius; }
   static const std::array<std::uint32_t, 91>& Table();
 
  private:
