@@ -52,10 +52,18 @@ int BoardCellUV::PositiveVariant(int index, int width, int height) {
   return 4;
 }
 
-BoardParamTex::BoardParamTex(const Data& texels) : _tex(eng::Texture::Create(kWidth, 2)) {
+BoardParamTex::BoardParamTex(const Data& texels) : _texels(texels), _tex(eng::Texture::Create(kWidth, 2)) {
   _tex->SetFilter(eng::TextureFilter::Point);
   _tex->SetWrap(eng::TextureWrap::Clamp);
-  _tex->Write(0, 0, kWidth, 2, {reinterpret_cast<const std::uint8_t*>(texels.data()), texels.size() * 4});
+  _tex->Write(0, 0, kWidth, 2, {reinterpret_cast<const std::uint8_t*>(_texels.data()), _texels.size() * 4});
+}
+
+bool BoardParamTex::Commit() {
+  if (!_dirty) return false;
+  _dirty = false;
+  _tex->Write(0, 0, kWidth, 2, {reinterpret_cast<const std::uint8_t*>(_texels.data()), _texels.size() * 4});
+  ++_uploads;
+  return true;
 }
 
 BoardParamTex::Data BoardParamTex::BuildData(std::span<const FillState> cells, int width, eng::Color positive,
@@ -83,27 +91,21 @@ BoardParamTex::Data BoardParamTex::BuildData(std::span<const FillState> cells, i
 }
 
 void BoardParamTex::SetColor(int index, eng::Color color) {
-  auto c = Premultiplied(color);
-  std::uint8_t texel[4] = {c.r, c.g, c.b, c.a};
-  _tex->Write(index % kWidth, 0, 1, 1, texel);
+  _texels[index % kWidth] = Premultiplied(color);
+  _dirty = true;
 }
 
 void BoardParamTex::SetOffset(int index, glm::ivec2 offset) {
-  std::uint8_t texel[4] = {static_cast<std::uint8_t>(offset.x), static_cast<std::uint8_t>(offset.y), 0, 0};
-  _tex->Write(index % kWidth, 1, 1, 1, texel);
+  _texels[kWidth + index % kWidth] = {static_cast<std::uint8_t>(offset.x),
+                                      static_cast<std::uint8_t>(offset.y), 0, 0};
+  _dirty = true;
 }
 
 eng::Color BoardParamTex::GetColor(int index) const {
-  auto t = _tex->Texels().subspan(static_cast<std::size_t>(index % kWidth) * 4, 4);
-  if (t[3] == 0) return {0, 0, 0, 0};
-  float a = t[3] / 255.0f;
-  return {t[0] / 255.0f / a, t[1] / 255.0f / a, t[2] / 255.0f / a, a};
-}
-
-BoardParamTex BoardParamTex::Clone() const {
-  Data data;
-  std::copy_n(_tex->Texels().data(), data.size() * 4, reinterpret_cast<std::uint8_t*>(data.data()));
-  return BoardParamTex(data);
+  auto t = _texels[index % kWidth];
+  if (t.a == 0) return {0, 0, 0, 0};
+  float a = t.a / 255.0f;
+  return {t.r / 255.0f / a, t.g / 255.0f / a, t.b / 255.0f / a, a};
 }
 
 const eng::Mesh& BoardMesh(int size) {

@@ -32,7 +32,8 @@ struct BoardCellUV {
 };
 
 // 256 x 2 texels: column i is cell i; row 0 its tint (premultiplied), row 1 its atlas offset in
-// texels (x in red, y in green). Point sampled.
+// texels (x in red, y in green). Point sampled. Writes change the texels in memory; Commit, once a
+// frame in the late pass, uploads them when any changed.
 class BoardParamTex {
  public:
   static constexpr int kWidth = 256;
@@ -47,10 +48,17 @@ class BoardParamTex {
   void SetOffset(int index, glm::ivec2 offset);
   eng::Color GetColor(int index) const;
   const eng::TexturePtr& Texture() const { return _tex; }
-  BoardParamTex Clone() const;
+  // True when it uploaded.
+  bool Commit();
+  bool Dirty() const { return _dirty; }
+  int Uploads() const { return _uploads; }
+  BoardParamTex Clone() const { return BoardParamTex(_texels); }
 
  private:
+  Data _texels;
   eng::TexturePtr _tex;
+  int _uploads = 0;
+  bool _dirty = false;
 };
 
 // Built once a size (or size and thickness) and kept for the run.

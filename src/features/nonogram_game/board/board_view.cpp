@@ -43,6 +43,10 @@ void BoardFill::Fill(int cell, FillState state) {
   }
 }
 
+void BoardFill::LateUpdate(const eng::FrameTime&) {
+  if (_param) _param->Commit();
+}
+
 void BoardFill::UpdateGeometry() {
   auto& mesh = WorkMesh();
   mesh.Clear();

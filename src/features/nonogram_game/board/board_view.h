@@ -19,7 +19,7 @@ class ColorChipset;
 
 namespace zintra::nonogram {
 
-class BoardFill final : public eng::Graphic {
+class BoardFill final : public eng::Graphic, public eng::ILateUpdate {
  public:
   static void Describe(eng::TypeBuilder<BoardFill>& t);
   void Initialize(std::span<const FillState> cells, int size, eng::Color positive, eng::Color negative);
@@ -30,6 +30,8 @@ class BoardFill final : public eng::Graphic {
   int Size() const { return _size; }
   const eng::Texture* MainTexture() const override { return CellAtlas().get(); }
   const BoardParamTex* Param() const { return _param.get(); }
+  // After every other frame's work: the frame's cell changes go up in one upload.
+  void LateUpdate(const eng::FrameTime& time) override;
 
  protected:
   void UpdateGeometry() override;
