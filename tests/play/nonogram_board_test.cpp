@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "features/nonogram_game/level/nonogram_game.h"
+#include "features/nonogram_game/level/nonogram_level_starter.h"
 #include "play.h"
 
 namespace zintra::play {
@@ -169,6 +171,35 @@ TEST(NonogramBoard, APlayerSolvesLevelsOfEverySizeByTouch) {
   PlayLevel("normal 0");    // 5 x 5
   PlayLevel("normal 40");   // 10 x 10, with crosses given
   PlayLevel("theme 79 2");  // 15 x 15, eight clues in a lane
+}
+
+// The cross keys: the cursor starts at the centre, the arrow keys move it (wrapping), and holding the
+// confirm key writes a fill on every cell the cursor reaches; a wrong cell counts a guess and stops it.
+TEST(NonogramBoard, TheCrossKeysMoveTheCursorAndWriteWhileHeld) {
+  Game game;
+  ASSERT_TRUE(game.Do("level normal 0").Get("ok").AsBool());  // 5 x 5
+  auto* context = nonogram::NonogramLevelStarter::Current(game.Driver().App().GetLoop());
+  ASSERT_NE(context, nullptr);
+  auto& level = context->GetObject().GetRequired<nonogram::NonogramGame>();
+  level.ChangeControlType(nonogram::NonogramControlType::Cross);
+  game.Do("wait 0.1");
+  auto board = game.Do("board").Get("board");
+  auto solution = Solve(board);
+  // Walk to a filled cell of the top row from the centre (2, 2 counted from the bottom: row 2 of 5).
+  int target = -1;
+  for (int c = 0; c < 5 && target < 0; ++c)
+    if (solution[0][c] == 1) target = c;
+  ASSERT_GE(target, 0);
+  for (int i = 0; i < 2; ++i) game.Do("key up");  // row 2 from the top to row 0
+  for (int c = 2; c > target; --c) game.Do("key left");
+  for (int c = 2; c < target; ++c) game.Do("key right");
+  game.Do("key confirm");
+  EXPECT_EQ(game.Do("board").Get("board").Get("marks").At(0).AsString()[target], '#');
+  // Up from the top row wraps to the bottom row; nothing is written with the key released.
+  game.Do("key up");
+  EXPECT_EQ(game.Do("board").Get("board").Get("marks").At(4).AsString()[target],
+            board.Get("marks").At(4).AsString()[target]);
+  EXPECT_EQ(game.Do("wait 0.1").Get("errors").Size(), 0u);
 }
 
 }  // namespace

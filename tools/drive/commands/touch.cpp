@@ -52,14 +52,11 @@ void Key(Call& call) {
     throw BadArguments(
         fmt::format("unknown key \"{}\" (known: back left right up down confirm cross)", call.Arg(0)));
   std::string_view how = call.args.size() > 1 ? call.Arg(1) : "";
+  if (!how.empty() && how != "down" && how != "up") throw BadArguments("key NAME [down|up]");
   auto& input = call.app.GetInput();
   if (how != "up") input.PressKey(found->second);
-  if (how.empty()) {
-    call.Step(1);
-    input.ReleaseKey(found->second);
-  } else if (how != "down" && how != "up") {
-    throw BadArguments("key NAME [down|up]");
-  }
+  if (how.empty()) call.Step(1);  // a press: held for one frame
+  if (how != "down") input.ReleaseKey(found->second);
   call.Step(1);
 }
 

@@ -182,7 +182,7 @@ void ClueLayer::Initialize(const BoardConfig& config, const ColorChipset& chipse
   }
   if (_verticalStroke) {
     auto& l = config.verticalClueLayout;
-    _verticalStroke->Rect().sizeDelta = {l.size.y + l.strokeMargin.x, l.size.x + l.strokeMargin.y + 4};
+    _verticalStroke->Rect().sizeDelta = {l.size.x + l.strokeMargin.x, l.size.y + l.strokeMargin.y + 4};
     _verticalStroke->Rect().SetDirty();
     _verticalStroke->GetObject().SetSiblingIndex(GetObject().Children().size());
   }
