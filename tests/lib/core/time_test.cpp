@@ -26,6 +26,12 @@ TEST(Second, DurationsPrintAndSplitAsTheClocksShowThem) {
 TEST(GameDates, DayNumbersPrintAsCalendarDays) {
   EXPECT_EQ(GameDateV2(0).ToString(), "2020-01-01");
   EXPECT_EQ(GameDateV2(366).ToString(), "2021-01-01");  // 2020 is a leap year
+  GameDateV2 day(400);
+  EXPECT_EQ(day.Tomorrow(), GameDateV2(401));
+  // With no device clock the local offset is 0: half a minute before midnight is 30 s to the end.
+  auto lateEvening = StandardTime::FromUnixSeconds(day.Tomorrow().ToLocalSeconds() - 30);
+  EXPECT_EQ(day.FromTimeToEndOfDate(lateEvening), 30);
+  EXPECT_EQ(day.FromTimeToEndOfDate(lateEvening.AddSeconds(60)), -30);
   EXPECT_EQ(GameDate::VeryBeginning.Flat(), 577);
   EXPECT_EQ(GameDate::Unflat(577), GameDate::VeryBeginning);
 }
