@@ -80,4 +80,21 @@ class Transactor final : public ITransactor {
   TransactorCore _core;
 };
 
+// Amounts read back from an open transaction by the callers of Begin... recipes. The Get forms
+// throw when the transaction holds no such command.
+struct TransactorCommandGetter {
+  static GoldPlusCommand GetGoldPlus(const ITransactor& t) {
+    return GoldPlusCommand::From(TransactorUtils::GetCommand(t, CommandType::GoldPlus));
+  }
+  static PencilPlusCommand GetPencilPlus(const ITransactor& t) {
+    return PencilPlusCommand::From(TransactorUtils::GetCommand(t, CommandType::PencilPlus));
+  }
+  static bool TryGetPencilPlus(const ITransactor& t, PencilPlusCommand& out);
+  static bool TryGetCatAdvanceRelationship(const ITransactor& t, CatAdvanceRelationshipCommand& out);
+  static AchievementUpdateStageCommand GetAchievementUpdateStage(const ITransactor& t) {
+    return AchievementUpdateStageCommand::From(
+        TransactorUtils::GetCommand(t, CommandType::AchievementUpdateStage));
+  }
+};
+
 }  // namespace zintra
