@@ -26,8 +26,10 @@ class SaveSystem final : public wirra::ITickable, public wirra::IDisposable {
   bool Save(bool forceArchive);  // true when the state is on disk
   bool SaveImmediateIfPossible(bool forceArchive);
   void Dispose() override { _token = -1; }
-  // The clock that times archives; tests move it.
-  std::function<Clock::time_point()> Now = [] { return Clock::now(); };
+  // The clock that times archives: the device's, so a driven game's clock moves it; tests set it.
+  std::function<Clock::time_point()> Now = [] {
+    return Clock::time_point(std::chrono::seconds(Chrono::UtcNowUnixSeconds()));
+  };
   int Writes() const { return _writes; }
 
  private:
