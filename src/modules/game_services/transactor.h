@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 
+#include "lib/container/service_builder.h"
 #include "modules/game_models/command_payloads.h"
 #include "modules/game_services/command_applier.h"
 #include "modules/game_services/save_flag.h"
@@ -13,6 +14,7 @@ namespace zintra {
 
 class Transactor final : public ITransactor {
  public:
+  static void DescribeService(wirra::ServiceBuilder<Transactor>& s) { s.Implements<ITransactor>(); }
   Transactor(std::shared_ptr<SaveFlag> flag, std::shared_ptr<SessionStore> session,
              std::shared_ptr<UserData> data, std::shared_ptr<UserPref> pref,
              std::shared_ptr<TransactionNotifier> notifier, std::shared_ptr<const IRecipeTables> tables);
