@@ -74,6 +74,7 @@ void GameApp::BindPlatform(wirra::Container& c) {
   c.Bind(_platform->sdk);
   c.Bind(std::make_shared<SdkManager>(_platform->sdk));
   c.Bind(Owned(*_player));
+  _player->Bind(c);
   c.BindInterfacesTo(std::make_shared<PlayersCats>(*_player));
 }
 

@@ -2,12 +2,14 @@
 
 #include "engine/core/log.h"
 #include "engine/device/app_focus.h"
+#include "modules/game_services/user_data_installer.h"
 
 namespace zintra {
 
 PlayerSave::PlayerSave(const eng::Folders& folders, std::shared_ptr<eng::PrefStore> prefs, eng::Loop& loop)
     : _files(std::make_shared<SaveFiles>(folders.persistent, folders.cache, _tables.get())),
-      _prefs(std::make_shared<UserPrefRepo>(std::move(prefs))) {
+      _prefs(std::make_shared<UserPrefRepo>(std::move(prefs))),
+      _persistent(folders.persistent) {
   try {
     _data = _files->TryLoad();
   } catch (const std::exception& e) {
@@ -21,8 +23,8 @@ PlayerSave::PlayerSave(const eng::Folders& folders, std::shared_ptr<eng::PrefSto
     eng::LogInfo("[PlayerSave] save {} loaded with {} cats", _data->SaveId, _data->CatRepo.Count());
   }
   _data->PencilState.Update(Chrono::Now());
-  auto pref = _prefs->Get(_data->SaveId);
-  _transactor = std::make_shared<Transactor>(_flag, _session, _data, pref, _notifier, _tables);
+  _pref = _prefs->Get(_data->SaveId);
+  _transactor = std::make_shared<Transactor>(_flag, _session, _data, _pref, _notifier, _tables);
   _saveSystem = std::make_shared<SaveSystem>(_data, _files, _flag);
   if (fresh) _flag->IsDirty = true;  // the new player is on disk from the first frame on
   std::shared_ptr<const Wallet> wallet(_data, &_data->Wallet);
@@ -39,6 +41,18 @@ PlayerSave::PlayerSave(const eng::Folders& folders, std::shared_ptr<eng::PrefSto
     _days->OnFocus(focused);
     if (!focused && _flag->IsDirty) _saveSystem->SaveImmediateIfPossible(false);
   }));
+}
+
+void PlayerSave::Bind(wirra::Container& c) {
+  c.Bind(_flag);
+  c.Bind(_session);
+  c.Bind(_notifier);
+  c.BindInterfacesAndSelfTo(_transactor);
+  c.Bind(_shown);
+  c.Bind(_saveSystem);  // ticked by this object's frame hook, not by the project's kernel
+  c.Bind(_pencilFlag);
+  c.Bind(_prefs);
+  UserDataInstaller::InstallBindings(c, _data, _pref, _persistent);
 }
 
 PlayerSave::~PlayerSave() {

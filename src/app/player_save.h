@@ -9,6 +9,7 @@
 #include "engine/io/folders.h"
 #include "engine/io/pref_store.h"
 #include "engine/scene/loop.h"
+#include "lib/container/container.h"
 #include "modules/game_services/daemons.h"
 #include "modules/game_services/save_system.h"
 #include "modules/game_services/table_recipe_values.h"
@@ -19,6 +20,9 @@ class PlayerSave {
  public:
   PlayerSave(const eng::Folders& folders, std::shared_ptr<eng::PrefStore> prefs, eng::Loop& loop);
   ~PlayerSave();  // writes what a transaction left unsaved
+  // Binds the state part by part, its transactor (also as ITransactor), notifier, shown numbers,
+  // save flag and system, the run's session values and the per-save marks.
+  void Bind(wirra::Container& c);
 
   UserData& Data() { return *_data; }
   Transactor& GetTransactor() { return *_transactor; }
@@ -34,6 +38,8 @@ class PlayerSave {
   std::shared_ptr<SessionStore> _session = std::make_shared<SessionStore>();
   std::shared_ptr<UserData> _data;
   std::shared_ptr<UserPrefRepo> _prefs;
+  std::shared_ptr<UserPref> _pref;
+  std::filesystem::path _persistent;
   std::shared_ptr<TransactionNotifier> _notifier = std::make_shared<TransactionNotifier>();
   std::shared_ptr<Transactor> _transactor;
   std::shared_ptr<SaveSystem> _saveSystem;

@@ -1,6 +1,7 @@
 #include "engine/input/event_pump.h"
 
 #include <algorithm>
+#include <optional>
 
 #include <SDL.h>
 
@@ -15,6 +16,35 @@ void TakeScreen(Input& input, Uint32 windowId) {
     LogicalScreen screen;
     SDL_GetWindowSize(w, &screen.windowWidth, &screen.windowHeight);
     input.SetScreen(screen);
+  }
+}
+
+// The arrows and WASD move the puzzle's cursor; Space or Return writes a fill, X a cross.
+std::optional<Key> GameKey(SDL_Keycode k) {
+  switch (k) {
+    case SDLK_LEFT:
+      return Key::Left;
+    case SDLK_RIGHT:
+      return Key::Right;
+    case SDLK_UP:
+      return Key::Up;
+    case SDLK_DOWN:
+      return Key::Down;
+    case SDLK_a:
+      return Key::A;
+    case SDLK_d:
+      return Key::D;
+    case SDLK_s:
+      return Key::S;
+    case SDLK_w:
+      return Key::W;
+    case SDLK_SPACE:
+    case SDLK_RETURN:
+      return Key::Confirm;
+    case SDLK_x:
+      return Key::Cross;
+    default:
+      return std::nullopt;
   }
 }
 
@@ -66,8 +96,16 @@ PumpResult PumpEvents(Input& input) {
         break;
       }
       case SDL_KEYDOWN:
-        if (e.key.keysym.sym == SDLK_ESCAPE && !e.key.repeat) input.PressKey(Key::Back);
+      case SDL_KEYUP: {
+        if (e.key.repeat) break;  // the game times its own repeats
+        const bool down = e.type == SDL_KEYDOWN;
+        if (e.key.keysym.sym == SDLK_ESCAPE) {
+          if (down) input.PressKey(Key::Back);
+          break;
+        }
+        if (auto key = GameKey(e.key.keysym.sym)) down ? input.PressKey(*key) : input.ReleaseKey(*key);
         break;
+      }
       case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) result.focusLost = true;
         if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) result.focusGained = true;

@@ -49,6 +49,14 @@ void Input::PressKey(Key key) {
   _queue.push_back(q);
 }
 
+void Input::ReleaseKey(Key key) {
+  Queued q{};
+  q.event.button = static_cast<PointerButton>(key);
+  q.key = true;
+  q.release = true;
+  _queue.push_back(q);
+}
+
 void Input::SetActive(bool active) {
   if (_active == active) return;
   _active = active;
@@ -71,11 +79,18 @@ Scope Input::AddLayer(int order, IPointerLayer& layer) {
 
 void Input::HandleFrame(double now) {
   _wentDown = false;
-  _keysDown = 0;
+  _keysDown = _keysUp = 0;
   std::swap(_queue, _handling);
   for (Queued& q : _handling) {
     if (q.key) {
-      _keysDown |= 1u << static_cast<unsigned>(q.event.button);
+      const unsigned bit = 1u << static_cast<unsigned>(q.event.button);
+      if (q.release) {
+        if (_keysHeld & bit) _keysUp |= bit;
+        _keysHeld &= ~bit;
+      } else {
+        _keysDown |= bit;
+        if (static_cast<Key>(q.event.button) != Key::Back) _keysHeld |= bit;
+      }
       continue;
     }
     q.event.position = _screen.WindowToCanvas(q.pixel);

@@ -32,12 +32,16 @@ class Input {
   void Up(glm::vec2 pixel, PointerButton button = PointerButton::Left);
   void Scroll(glm::vec2 pixel, glm::vec2 steps);
   void PressKey(Key key);
+  // A key held down since PressKey; the back key needs no release.
+  void ReleaseKey(Key key);
 
   bool Active() const { return _active; }
   void SetActive(bool active);
 
   // This frame's state, for code that polls.
   bool KeyWentDown(Key key) const { return _keysDown & (1u << static_cast<unsigned>(key)); }
+  bool KeyWentUp(Key key) const { return _keysUp & (1u << static_cast<unsigned>(key)); }
+  bool KeyHeld(Key key) const { return _keysHeld & (1u << static_cast<unsigned>(key)); }
   bool PointerWentDown() const { return _wentDown; }  // the finger touched in this frame
   bool PointerHeld() const { return _touching; }
   glm::vec2 PointerPosition() const { return _position; }
@@ -51,6 +55,7 @@ class Input {
     PointerEvent event;
     glm::vec2 pixel;
     bool key;
+    bool release = false;
   };
   struct Slot {
     int id, order;
@@ -67,7 +72,7 @@ class Input {
   IPointerLayer* _owner = nullptr;  // the layer that claimed the touch in progress
   PointerButton _touchButton = PointerButton::Left;
   bool _active = true, _touching = false, _wentDown = false, _pendingCancel = false;
-  unsigned _keysDown = 0;
+  unsigned _keysDown = 0, _keysUp = 0, _keysHeld = 0;
   glm::vec2 _position{0};
   std::unique_ptr<GestureLayer> _gestures;
   Scope _hook, _gestureSlot;

@@ -9,7 +9,8 @@ namespace eng {
 
 enum class PointerPhase : std::uint8_t { Down, Move, Up, Cancel, Scroll };
 enum class PointerButton : std::uint8_t { Left, Right, Middle };
-enum class Key : std::uint8_t { Back };
+// Keys the game reads: the back key, and the puzzle's cursor keys with their two write keys.
+enum class Key : std::uint8_t { Back, Left, Right, Up, Down, A, D, S, W, Confirm, Cross };
 
 // Canvas units a finger may travel and still tap or click rather than drag (10 pixels at 540 wide).
 inline constexpr float kDragThreshold = 20;

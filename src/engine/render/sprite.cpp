@@ -47,6 +47,12 @@ SpriteAtlas::SpriteAtlas(std::filesystem::path dataDir) : _dir(dataDir / "aa" / 
   };
   ++lineNo;
   if (!std::getline(f, line) || line != "zintra-sprites 1") fail("not a sprite table");
+  // Every record ends its line, the last one too: a table cut short mid-record still parses.
+  {
+    std::ifstream end(table, std::ios::binary | std::ios::ate);
+    char last = 0;
+    if (end.tellg() > 0 && end.seekg(-1, std::ios::end) && end.get(last) && last != '\n') fail("cut short");
+  }
   while (std::getline(f, line)) {
     ++lineNo;
     if (line.empty()) continue;

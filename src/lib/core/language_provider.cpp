@@ -1,15 +1,18 @@
 #include "lib/core/language_provider.h"
 
-#include "engine/core/log.h"
+#include "lib/core/logger.h"
 
 namespace zintra {
+namespace {
+constexpr Logger kLog("LanguageProvider");
+}
 
 GameLanguage LanguageProvider::Get() {
   if (_language != GameLanguage::Invalid) return _language;
   if (auto stored = _store.GetInt(kPrefKey)) {
     auto byte = static_cast<std::uint8_t>(*stored & 0xFF);
     if (byte >= GameLanguageUtils::kLanguageCount) {
-      eng::LogError("LanguageProvider: 설정된 언어는 지원되지 않습니다: {}", byte);
+      kLog.Error("설정된 언어는 지원되지 않습니다: {}", byte);
       _store.DeleteKey(kPrefKey);
     } else {
       _language = static_cast<GameLanguage>(byte);

@@ -81,6 +81,14 @@ std::string GameDate::ToString() const {
 GameDateV2 GameDateV2::FromTime(StandardTime t) {
   return GameDateV2(static_cast<std::uint16_t>(LocalDay(t) - kDays2020));
 }
+std::int32_t GameDateV2::FromTimeToEndOfDate(StandardTime t) const {
+  return static_cast<std::int32_t>(Tomorrow().ToLocalSeconds() -
+                                   (t.ToUnixSeconds() + Chrono::LocalOffsetSeconds()));
+}
+std::string GameDateV2::ToString() const {
+  GameDate d = GameDate::FromDaysSinceUnixEpoch(kDays2020 + _days);
+  return fmt::format("{:04}-{:02}-{:02}", d.Year(), d.Month, d.Day);
+}
 GameDateV2 GameDateV2::Today() {
   return FromTime(Chrono::Now());
 }

@@ -66,10 +66,16 @@ class GameDateV2 {
   constexpr std::uint16_t GetValue() const { return _days; }
   static GameDateV2 FromTime(StandardTime t);
   static GameDateV2 Today();
+  constexpr GameDateV2 Tomorrow() const { return AddDays(1); }
+  // Local midnight of the day, in seconds since 1970 on the local clock.
+  constexpr std::int64_t ToLocalSeconds() const { return (std::int64_t(_days) + 18262) * 86400; }
+  // Seconds from `t` to the local midnight that ends this day; negative once past it.
+  std::int32_t FromTimeToEndOfDate(StandardTime t) const;
   constexpr GameDateV2 AddDays(int days) const {
     return GameDateV2(static_cast<std::uint16_t>(_days + days));
   }
   constexpr auto operator<=>(const GameDateV2&) const = default;
+  std::string ToString() const;  // "2020-01-01" for day 0
 
  private:
   std::uint16_t _days = 0;

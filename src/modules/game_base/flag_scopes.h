@@ -7,27 +7,9 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/reactive.h"
+#include "lib/core/toggles.h"
 
 namespace zintra {
-
-// On while raised and not suppressed; each change says whether it turned the flag on or off.
-class ToggleFlag {
- public:
-  bool IsOn() const { return _activators != 0 && _suppressors == 0; }
-  bool Set() { return Change(_activators, +1) && IsOn(); }
-  bool Unset() { return Change(_activators, -1) && !IsOn(); }
-  bool Suppress() { return Change(_suppressors, +1) && !IsOn(); }
-  bool Unsuppress() { return Change(_suppressors, -1) && IsOn(); }
-
- private:
-  bool Change(int& count, int by) {
-    bool was = IsOn();
-    count += by;
-    return was != IsOn();
-  }
-  int _activators = 0, _suppressors = 0;
-};
 
 // Something the flag shows and hides; expired targets are skipped and stay listed.
 using ActiveTarget = std::weak_ptr<std::function<void(bool active)>>;
@@ -84,25 +66,6 @@ class PencilUpdateFlag {
 
  private:
   int _paused = 0;
-};
-
-// A toggle flag whose on state can be observed; each change that turns it says so and publishes it.
-class ReactiveToggleFlag {
- public:
-  bool Set() { return Publish(_flag.Set()); }
-  bool Unset() { return Publish(_flag.Unset()); }
-  bool Suppress() { return Publish(_flag.Suppress()); }
-  bool Unsuppress() { return Publish(_flag.Unsuppress()); }
-  eng::ReadOnlyReactive<bool>& Prop() { return _value; }
-  operator bool() const { return _value.Value(); }
-
- private:
-  bool Publish(bool changed) {
-    if (changed) _value.Set(_flag.IsOn());
-    return changed;
-  }
-  ToggleFlag _flag;
-  eng::Reactive<bool> _value{false};
 };
 
 // The four widget groups of the tower HUD; a hide component names them by mask 1, 2, 4, 8.

@@ -28,6 +28,16 @@ class SkinInven {
   std::uint32_t _mask;
 };
 
+// The two inventories are distinct parts of the state.
+class TowerSkinInven : public SkinInven {
+ public:
+  using SkinInven::SkinInven;
+};
+class NonogramSkinInven : public SkinInven {
+ public:
+  using SkinInven::SkinInven;
+};
+
 struct FlagList {
   std::uint8_t Flags = std::uint8_t(FlagKey::NonogramTutorial);
   bool IsOn(FlagKey f) const { return (Flags & std::uint8_t(f)) != 0; }

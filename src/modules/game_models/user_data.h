@@ -48,7 +48,8 @@ class UserData {
   zintra::NonogramResultRepo NonogramNormalModeResultRepo{{}, NonogramDifficulty::Normal};
   zintra::NonogramResultRepo NonogramHardModeResultRepo{{}, NonogramDifficulty::Hard};
   zintra::NonogramThemeRewardRegistry NonogramThemeRewards;
-  zintra::SkinInven TowerSkinInven, NonogramSkinInven;
+  zintra::TowerSkinInven TowerSkinInven;
+  zintra::NonogramSkinInven NonogramSkinInven;
   zintra::AchievementRepo AchievementRepo;
   zintra::TotemState TotemState;
   std::uint8_t GiftSlotCount = 2;

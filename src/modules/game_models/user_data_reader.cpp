@@ -119,8 +119,8 @@ void Read(const Root& r, UserData& d) {
       rewards.push_back({NonogramDifficulty(std::uint8_t(k->category() - 2) & 1), k->theme_index()});
   d.NonogramThemeRewards = NonogramThemeRewardRegistry(std::move(rewards));
 
-  if constexpr (V >= 10) d.TowerSkinInven = SkinInven(r.tower_skin_inven());
-  if constexpr (V >= 6) d.NonogramSkinInven = SkinInven(r.nonogram_skin_inven());
+  if constexpr (V >= 10) d.TowerSkinInven = TowerSkinInven(r.tower_skin_inven());
+  if constexpr (V >= 6) d.NonogramSkinInven = NonogramSkinInven(r.nonogram_skin_inven());
   if constexpr (V >= 2) {
     std::vector<AchievementModel> list;
     if (const auto* v = r.achievement_model())

@@ -6,23 +6,30 @@
 #include <memory>
 #include <optional>
 
+#include "lib/container/kernel.h"
+#include "lib/container/service_builder.h"
 #include "modules/game_services/save_files.h"
 #include "modules/game_services/save_flag.h"
 
 namespace zintra {
 
-class SaveSystem {
+class SaveSystem final : public wirra::ITickable, public wirra::IDisposable {
  public:
+  static void DescribeService(wirra::ServiceBuilder<SaveSystem>& s) {
+    s.Implements<wirra::ITickable, wirra::IDisposable>();
+  }
   using Clock = std::chrono::system_clock;
   SaveSystem(std::shared_ptr<UserData> data, std::shared_ptr<SaveFiles> files,
              std::shared_ptr<SaveFlag> flag);
-  ~SaveSystem() { Dispose(); }
-  void Tick();
+  ~SaveSystem() override { Dispose(); }
+  void Tick() override;
   bool Save(bool forceArchive);  // true when the state is on disk
   bool SaveImmediateIfPossible(bool forceArchive);
-  void Dispose() { _token = -1; }
-  // The clock that times archives; tests move it.
-  std::function<Clock::time_point()> Now = [] { return Clock::now(); };
+  void Dispose() override { _token = -1; }
+  // The clock that times archives: the device's, so a driven game's clock moves it; tests set it.
+  std::function<Clock::time_point()> Now = [] {
+    return Clock::time_point(std::chrono::seconds(Chrono::UtcNowUnixSeconds()));
+  };
   int Writes() const { return _writes; }
 
  private:

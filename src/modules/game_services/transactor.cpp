@@ -322,4 +322,19 @@ bool Transactor::ExecuteCatRelationshipToMax(CatType cat) {
                  {CatAdvanceRelationshipCommand{cat, Relationship::Last}});
 }
 
+bool TransactorCommandGetter::TryGetPencilPlus(const ITransactor& t, PencilPlusCommand& out) {
+  Command c;
+  const bool found = t.TryGetCommand(CommandType::PencilPlus, c);
+  out = PencilPlusCommand::From(c);
+  return found;
+}
+
+bool TransactorCommandGetter::TryGetCatAdvanceRelationship(const ITransactor& t,
+                                                           CatAdvanceRelationshipCommand& out) {
+  Command c;
+  const bool found = t.TryGetCommand(CommandType::CatAdvanceRelationship, c);
+  out = CatAdvanceRelationshipCommand::From(c);
+  return found;
+}
+
 }  // namespace zintra

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 
+#include "lib/container/service_builder.h"
 #include "modules/game_models/command_payloads.h"
 #include "modules/game_services/command_applier.h"
 #include "modules/game_services/save_flag.h"
@@ -13,6 +14,7 @@ namespace zintra {
 
 class Transactor final : public ITransactor {
  public:
+  static void DescribeService(wirra::ServiceBuilder<Transactor>& s) { s.Implements<ITransactor>(); }
   Transactor(std::shared_ptr<SaveFlag> flag, std::shared_ptr<SessionStore> session,
              std::shared_ptr<UserData> data, std::shared_ptr<UserPref> pref,
              std::shared_ptr<TransactionNotifier> notifier, std::shared_ptr<const IRecipeTables> tables);
@@ -78,6 +80,23 @@ class Transactor final : public ITransactor {
   std::shared_ptr<UserPref> _pref;
   std::shared_ptr<const IRecipeTables> _tables;
   TransactorCore _core;
+};
+
+// Amounts read back from an open transaction by the callers of Begin... recipes. The Get forms
+// throw when the transaction holds no such command.
+struct TransactorCommandGetter {
+  static GoldPlusCommand GetGoldPlus(const ITransactor& t) {
+    return GoldPlusCommand::From(TransactorUtils::GetCommand(t, CommandType::GoldPlus));
+  }
+  static PencilPlusCommand GetPencilPlus(const ITransactor& t) {
+    return PencilPlusCommand::From(TransactorUtils::GetCommand(t, CommandType::PencilPlus));
+  }
+  static bool TryGetPencilPlus(const ITransactor& t, PencilPlusCommand& out);
+  static bool TryGetCatAdvanceRelationship(const ITransactor& t, CatAdvanceRelationshipCommand& out);
+  static AchievementUpdateStageCommand GetAchievementUpdateStage(const ITransactor& t) {
+    return AchievementUpdateStageCommand::From(
+        TransactorUtils::GetCommand(t, CommandType::AchievementUpdateStage));
+  }
 };
 
 }  // namespace zintra

@@ -4,6 +4,7 @@
 
 #include "engine/core/log.h"
 #include "engine/device/device.h"
+#include "lib/core/date_formatter.h"
 
 namespace zintra::loc {
 
@@ -195,39 +196,8 @@ std::string Localization::FormatTimeSpan(std::int32_t s, bool dropHourAfterDay) 
 }
 
 std::string Localization::FormatShortDate(std::int32_t days) {
-  // Days since 2020-01-01 to a civil date.
-  std::int64_t z = days + 18262 + 719468;  // 2020-01-01 is day 18262 of the Unix epoch
-  std::int64_t era = (z >= 0 ? z : z - 146096) / 146097;
-  auto doe = static_cast<unsigned>(z - era * 146097);
-  unsigned yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-  std::int64_t y = static_cast<std::int64_t>(yoe) + era * 400;
-  unsigned doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-  unsigned mp = (5 * doy + 2) / 153;
-  unsigned d = doy - (153 * mp + 2) / 5 + 1;
-  unsigned m = mp < 10 ? mp + 3 : mp - 9;
-  if (m <= 2) ++y;
-  std::string pattern = eng::TheDevice().locale.shortDatePattern;
-  std::string out;
-  for (std::size_t i = 0; i < pattern.size();) {
-    char c = pattern[i];
-    std::size_t n = 1;
-    while (i + n < pattern.size() && pattern[i + n] == c) ++n;
-    char b[16];
-    if (c == 'y')
-      std::snprintf(b, sizeof b, n >= 4 ? "%04lld" : "%02lld", static_cast<long long>(n >= 4 ? y : y % 100));
-    else if (c == 'M')
-      std::snprintf(b, sizeof b, n >= 2 ? "%02u" : "%u", m);
-    else if (c == 'd')
-      std::snprintf(b, sizeof b, n >= 2 ? "%02u" : "%u", d);
-    else {
-      out.append(n, c);
-      i += n;
-      continue;
-    }
-    out += b;
-    i += n;
-  }
-  return out;
+  GameDate date = GameDate::FromDaysSinceUnixEpoch(18262 + days);  // 2020-01-01 is day 18262
+  return DateFormatter(eng::TheDevice().locale.shortDatePattern).FormatShortDate(date, Language());
 }
 
 }  // namespace zintra::loc

@@ -43,7 +43,9 @@ TEST(SpriteAtlas, ReadsSpritesByAddress) {
 TEST(SpriteAtlas, RefusesBrokenTablesNamingTheLine) {
   for (const char* text :
        {"garbage\n", "zintra-sprites 1\nsprite ui/a 0 0 0 1 1 0 0 0 0 0 0 0 0 0 0 100\n",
-        "zintra-sprites 1\npage ui_0.png 64 32\nsprite ui/a 0 60 0 8 8 0 0 0 0 0 0 0 0 0 0 100\n"}) {
+        "zintra-sprites 1\npage ui_0.png 64 32\nsprite ui/a 0 60 0 8 8 0 0 0 0 0 0 0 0 0 0 100\n",
+        // cut short mid-record: the last number still reads, but the line never ended
+        "zintra-sprites 1\npage ui_0.png 64 32\nsprite ui/a 0 0 0 8 8 0 0 0 0 0 0 0 0 0 0 10"}) {
     EXPECT_THROW(SpriteAtlas{Table(text)}, SpriteError) << text;
   }
   try {

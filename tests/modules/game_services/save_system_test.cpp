@@ -4,10 +4,12 @@
 
 #include "engine/io/file_io.h"
 #include "io/temp_dir.h"
+#include "lib/container/kernel.h"
 #include "log_capture.h"
 #include "modules/game_services/friend_medal_registry.h"
 #include "modules/game_services/save_system.h"
 #include "modules/game_services/user_data_compressor.h"
+#include "modules/game_services/user_data_installer.h"
 #include "modules/game_services/user_local_storage.h"
 #include "modules/game_services/user_pref.h"
 #include "save_documents.h"
@@ -207,6 +209,33 @@ TEST(FriendMedals, FollowTheCommandsBeforeAnyRebuild) {
   EXPECT_TRUE(medals.GetMask()[CatType::Unicorn]);
   medals.SetDirty();
   EXPECT_TRUE(medals.None());  // rebuilt from the cats, where no medal day is set
+}
+
+TEST(Installers, ThePartsAreTheLoadedStatesAndOnlyTheNewestSaveSystemWrites) {
+  Disk disk;
+  auto flag = std::make_shared<SaveFlag>();
+  auto store = std::shared_ptr<eng::PrefStore>(eng::MakeMemoryPrefStore());
+  auto scene = [&](int gold) {
+    auto c = std::make_unique<wirra::Container>(nullptr, 64);
+    c->Bind(std::make_shared<TransactionNotifier>());
+    auto data = disk.Player(gold);
+    UserDataInstaller::InstallBindings(*c, data, std::make_shared<UserPref>(store, data->SaveId),
+                                       disk.dir / "data");
+    SaveSystemInstaller::InstallBindings(*c, data, disk.files, flag);
+    return c;
+  };
+  auto first = scene(1);
+  auto second = scene(2);
+  EXPECT_EQ(second->Resolve<Wallet>()->RawGold(), 2);
+  EXPECT_EQ(&*second->Resolve<CatRepo>(), &second->Resolve<UserData>()->CatRepo);
+  EXPECT_NE(&*second->Resolve<TowerSkinInven>(), nullptr);
+  EXPECT_EQ(second->Resolve<FriendMedalRegistry>(), second->Resolve<FriendMedalRegistry>());
+  flag->IsDirty = true;
+  first->Resolve<wirra::ITickable>()->Tick();
+  EXPECT_TRUE(flag->IsDirty);
+  second->Resolve<wirra::ITickable>()->Tick();
+  EXPECT_FALSE(flag->IsDirty);
+  EXPECT_EQ(disk.files->TryLoad()->Wallet.RawGold(), 2);
 }
 
 TEST(Compression, RoundTripsThroughBrotliAndBase64) {

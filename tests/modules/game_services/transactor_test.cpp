@@ -2,6 +2,7 @@
 
 #include "log_capture.h"
 #include "modules/game_services/daemons.h"
+#include "modules/game_services/display_values.h"
 #include "modules/game_services/transactor.h"
 
 namespace zintra {
@@ -137,6 +138,22 @@ TEST(CommandApplier, LevelsThemesAndRelationships) {
   f.transactor.ExecuteCatRelationshipToMax(CatType::Rock);
   EXPECT_EQ(f.data->CatRepo[CatType::Rock].Relationship, Relationship::Last);
   EXPECT_EQ(log.lines.size(), 1u);
+}
+
+TEST(DisplayValues, ShownNumbersMoveOnlyWhenTold) {
+  Fixture f;
+  DisplayValues shown(std::shared_ptr<const Wallet>(f.data, &f.data->Wallet),
+                      std::shared_ptr<const PencilState>(f.data, &f.data->PencilState));
+  std::vector<std::pair<int, int>> events;
+  auto subscription =
+      shown.Gold.OnChanged.Connect([&](int value, int change) { events.emplace_back(value, change); });
+  f.transactor.ExecuteDebugMoneyPlus(CurrencyType::Gold);
+  EXPECT_EQ(shown.Gold.Value(), 0);  // the wallet moved; the counter waits for its effect
+  shown.IncreaseGold();
+  shown.SyncGold(false);
+  shown.SyncGold(false);  // already shown: no event
+  EXPECT_EQ(events, (std::vector<std::pair<int, int>>{{1, 1}, {100, 99}}));
+  EXPECT_EQ(shown[CurrencyType::Pencil].Value(), 15);
 }
 
 TEST(Daemons, ThePlayDateFollowsTheCalendar) {

@@ -1,0 +1,113 @@
+#include "app/nonogram_level.h"
+
+#include <algorithm>
+
+#include "app/game_app.h"
+#include "app/player_save.h"
+#include "engine/core/log.h"
+#include "modules/game_services/user_pref.h"
+
+namespace zintra {
+
+namespace {
+
+using namespace nonogram;
+
+// The puzzle options and the one unfinished play time, in the player's per-save preferences.
+class SavedNonogramPrefs final : public INonogramPrefs {
+ public:
+  explicit SavedNonogramPrefs(std::shared_ptr<UserPref> pref) : _pref(std::move(pref)) {}
+  NonogramControlType ControlType() const override {
+    return _pref->NonogramControlType.Get() == 1 ? NonogramControlType::Cross : NonogramControlType::Touch;
+  }
+  void SetControlType(NonogramControlType type) override {
+    _pref->NonogramControlType.Set(static_cast<int>(type));
+  }
+  bool AutoLaneX() const override { return _pref->NonogramAutoLaneX.Get() != 0; }
+  bool SmartClueCompletion() const override { return _pref->NonogramSmartClueCompletion.Get() != 0; }
+  int Get(NonogramLevelKey key) const override { return _pref->GetLevelPlayTime(key); }
+  void Set(NonogramLevelKey key, int seconds) override { _pref->SetLevelPlayTime(key, seconds); }
+  void Delete() override { _pref->LastPlayTimeForNonogramLevel.Delete(); }
+
+ private:
+  std::shared_ptr<UserPref> _pref;
+};
+
+// Hint items in the wallet, changed only through the save's transactions.
+class SavedHintWallet final : public INonogramHintWallet {
+ public:
+  explicit SavedHintWallet(PlayerSave& player) : _player(player) {}
+  int HintItems() const override { return _player.Data().Wallet.HintItem(); }
+  bool UseHintItem() override { return _player.GetTransactor().ExecuteNonogramUseHintItem(); }
+  // Stand-in for the level servant's offer (a prompt, then a rewarded ad): the ten items at once.
+  eng::Task<bool> RefillAsync() override {
+    co_return _player.GetTransactor().ExecuteNonogramRefillHintItem();
+  }
+
+ private:
+  PlayerSave& _player;
+};
+
+// The win transaction: the level's stars and play time recorded, the save marked to be written.
+class SavedWin final : public INonogramGameServant {
+ public:
+  explicit SavedWin(PlayerSave& player) : _player(player) {}
+  bool RecordWin(NonogramLevelKey key, int stars, double seconds, int& oldStars) override {
+    auto& transactor = _player.GetTransactor();
+    const auto playTime = static_cast<std::int32_t>(std::clamp(seconds, 0.0, 2147483647.0));
+    if (!transactor.BeginNonogramWin(key, stars, playTime, oldStars)) return false;
+    transactor.End();
+    return true;
+  }
+
+ private:
+  PlayerSave& _player;
+};
+
+// Stand-in for the level exit (its flows come with the level's start and result screens): the level
+// closes and whatever it was opened over shows again.
+class ClosingExit final : public INonogramGameExit {
+ public:
+  explicit ClosingExit(eng::Loop& loop) : _loop(loop) {}
+  void Exit(NonogramLevelKey key, NonogramGameExitMode mode) override {
+    eng::LogInfo("Nonogram level {} left ({})", key.ToString(), static_cast<int>(mode));
+    NonogramLevelStarter::Close(_loop);
+  }
+
+ private:
+  eng::Loop& _loop;
+};
+
+}  // namespace
+
+LevelServices NonogramLevelServices(GameApp& app) {
+  auto& player = app.GetPlayer();
+  // The store outlives every level: the app's platform owns it.
+  std::shared_ptr<eng::PrefStore> store(std::shared_ptr<void>(), app.GetPlatform().preferences.get());
+  LevelServices s;
+  s.prefs = std::make_shared<SavedNonogramPrefs>(std::make_shared<UserPref>(store, player.Data().SaveId));
+  s.wallet = std::make_shared<SavedHintWallet>(player);
+  s.servant = std::make_shared<SavedWin>(player);
+  s.exit = std::make_shared<ClosingExit>(app.GetLoop());
+  s.snapshots = std::make_shared<GameSnapshotIO>(app.GetFolders().cache);
+  return s;
+}
+
+nonogram::NonogramGameContext& OpenNonogramLevel(GameApp& app, NonogramLevelKey key, NonogramSkinKey skin) {
+  const auto& folders = app.GetFolders();
+  nonogram::NonogramLevelLoader loader([&folders](const std::string& path) -> std::optional<std::string> {
+    try {
+      return folders.ReadPackaged("Resources/" + path);
+    } catch (const std::exception&) {
+      return std::nullopt;  // an optional file (an easier picture, a list of crosses)
+    }
+  });
+  const auto& progress = app.GetPlayer().Data().NonogramProgress;
+  std::optional<int> easyOff;
+  if (!progress.IsEasySwitchOn()) easyOff = progress.EasySwitchOffLevel;
+  nonogram::NonogramLevelStart start{key, skin, easyOff, false};
+  return nonogram::NonogramLevelStarter::Start(app.GetLoop(), app.GetTemplates(), app.HudCamera(), loader,
+                                               start, NonogramLevelServices(app));
+}
+
+}  // namespace zintra

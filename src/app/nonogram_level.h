@@ -1,0 +1,15 @@
+// Opening a level from the app, until the level flows (start, result, gallery) exist: the level on
+// screen with the services bound for it.
+#pragma once
+#include "features/nonogram_game/level/nonogram_level_starter.h"
+
+namespace zintra {
+
+class GameApp;
+
+nonogram::NonogramGameContext& OpenNonogramLevel(GameApp& app, NonogramLevelKey key,
+                                                 NonogramSkinKey skin = NonogramSkinKey::SkyDay);
+// The services a level is given: the player's options, hint items, the win and the exit.
+nonogram::LevelServices NonogramLevelServices(GameApp& app);
+
+}  // namespace zintra

@@ -1,0 +1,122 @@
+#include "features/nonogram_game/level/nonogram_level_starter.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "engine/core/address_uses.h"
+#include "engine/core/log.h"
+#include "engine/device/device.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/raycaster.h"
+#include "features/nonogram_game/board/board_config_asset.h"
+#include "features/nonogram_game/level/nonogram_game.h"
+
+namespace zintra::nonogram {
+
+namespace {
+
+const eng::UsesAddresses uses("the nonogram level", [] {
+  std::vector<std::string> out{NonogramLevelStarter::kActivity};
+  for (int s = 0; s < NonogramSkinKeyUtils::Count; ++s)
+    out.push_back(NonogramLevelStarter::SkinAddress(static_cast<NonogramSkinKey>(s)));
+  return out;
+});
+
+eng::Scene* FindScene(eng::Loop& loop) {
+  for (auto& s : loop.Scenes())
+    if (s->Name() == NonogramLevelStarter::kSceneName) return s.get();
+  return nullptr;
+}
+
+}  // namespace
+
+std::string NonogramLevelStarter::SkinAddress(NonogramSkinKey skin) {
+  // SkyDay -> sky_day, GinghamCheck_Pink -> gingham_check_pink
+  std::string name(NonogramSkinKeyUtils::ToStringFast(skin)), out;
+  for (std::size_t i = 0; i < name.size(); ++i) {
+    char c = name[i];
+    if (c == '_') continue;
+    if (std::isupper(static_cast<unsigned char>(c)) && i > 0) out += '_';
+    out += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  }
+  return "nonogram/skins/" + out;
+}
+
+NonogramGameContext* NonogramLevelStarter::Current(eng::Loop& loop) {
+  auto* scene = FindScene(loop);
+  if (!scene) return nullptr;
+  for (auto& root : scene->Roots())
+    if (auto* context = root->GetInChildren<NonogramGameContext>(true)) return context;
+  return nullptr;
+}
+
+void NonogramLevelStarter::Close(eng::Loop& loop) {
+  if (auto* scene = FindScene(loop)) loop.UnloadScene(*scene);
+}
+
+NonogramGameContext& NonogramLevelStarter::Start(eng::Loop& loop, eng::Templates& templates, eng::Camera& hud,
+                                                 const NonogramLevelLoader& loader,
+                                                 const NonogramLevelStart& start, LevelServices services) {
+  auto level = NonogramLevelDataFactory::Create(loader, start.key, start.easySwitchOffLevel);
+  // A snapshot that does not fit the level is not used: the level starts afresh and keeps that.
+  std::optional<GameSnapshot> snapshot;
+  if (services.snapshots) snapshot = services.snapshots->TryLoad(start.key);
+  if (snapshot && !snapshot->IsValid(*level)) {
+    eng::LogWarning("NonogramLevelStarter: the snapshot of {} is not this level's board; starting afresh",
+                    start.key.ToString());
+    snapshot.reset();
+  }
+  if (!snapshot) {
+    snapshot = GameSnapshot(*level);
+    if (services.snapshots) services.snapshots->Save(start.key, snapshot->Bytes());
+  }
+  BoardConfigRepo configs(templates);
+  const auto& config = configs.Get(level->Size());
+  if (!config) throw std::runtime_error("No board layout for a board of " + std::to_string(level->Size()));
+
+  Close(loop);
+  auto& scene = loop.CreateScene(kSceneName);
+  auto canvas = eng::Object::Create("NonogramCanvas", true);
+  canvas->SetLayer(eng::Canvas::kUiLayer);
+  auto& c = canvas->Add<eng::Canvas>();
+  c.SetCamera(&hud);
+  // A full-screen activity: over whatever screen it was opened from.
+  c.overrideSorting = true;
+  c.sortingOrder = 100;
+  canvas->Add<eng::GraphicRaycaster>();
+  scene.Attach(canvas);
+
+  auto tree = templates.Build(kActivity, /*underRect=*/true);
+  auto& context = tree->GetRequired<NonogramGameContext>();
+  const bool autoX = services.prefs ? services.prefs->AutoLaneX() : true;
+  const bool smart = services.prefs ? services.prefs->SmartClueCompletion() : false;
+  context.gameModel = std::make_shared<GameModel>(start.key, level, *snapshot, autoX, smart);
+  context.themeLevelKey = NonogramLevelConverter::ToThemeLevelKey(start.key);
+  context.skin = start.skin;
+  context.boardLayout = {level->Size(), *config};
+  context.isReplay = start.isReplay;
+  context.stopwatch = std::make_unique<NonogramGameStopwatch>(*services.prefs, start.key);
+  services.templates = &templates;
+  context.services = std::move(services);
+
+  // The skin: its chipset stays on the activity; its background goes under the level's anchor.
+  auto skin = templates.Build(SkinAddress(start.skin), /*underRect=*/true);
+  auto* chipset = skin->Get<ColorChipset>();
+  if (!chipset) throw std::runtime_error(SkinAddress(start.skin) + " has no ColorChipset");
+  context.chipset = eng::Ref<ColorChipset>(*chipset);
+  auto& game = tree->GetRequired<NonogramGame>();
+  eng::Object& activity = eng::Place(std::move(tree), canvas.get(), nullptr, {}, eng::Activation::Active);
+  auto* anchor = activity.Find("BgAnchor");
+  eng::Place(std::move(skin), anchor ? anchor : &activity, nullptr, {}, eng::Activation::Active);
+  for (auto* binder : [&] {
+         std::vector<ColorChipBinder*> all;
+         activity.GetAllInChildren(all, true);
+         return all;
+       }())
+    binder->Apply(*chipset);
+  game.SetUp(context);
+  return context;
+}
+
+}  // namespace zintra::nonogram

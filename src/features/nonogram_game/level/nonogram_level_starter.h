@@ -1,0 +1,38 @@
+// Puts a level on screen: its data (with the player's extra crosses), its board from the snapshot or
+// a fresh one, the model, and the level activity on a canvas of its own in a scene of its own.
+#pragma once
+#include <optional>
+#include <string>
+
+#include "engine/render/camera.h"
+#include "engine/scene/loop.h"
+#include "engine/templates/templates.h"
+#include "features/nonogram_game/level/nonogram_game_context.h"
+#include "features/nonogram_game/model/level_loader.h"
+
+namespace zintra::nonogram {
+
+struct NonogramLevelStart {
+  NonogramLevelKey key;
+  NonogramSkinKey skin = NonogramSkinKey::SkyDay;
+  std::optional<int> easySwitchOffLevel;
+  bool isReplay = false;
+};
+
+class NonogramLevelStarter {
+ public:
+  static constexpr const char* kSceneName = "NonogramGame";
+  static constexpr const char* kActivity = "nonogram/nonogram_game";
+  // The skin's template: its colour chipset on the root, its background as the child "Background".
+  static std::string SkinAddress(NonogramSkinKey skin);
+
+  // Replaces a level already open. Throws when the level's picture is missing or bad.
+  static NonogramGameContext& Start(eng::Loop& loop, eng::Templates& templates, eng::Camera& hud,
+                                    const NonogramLevelLoader& loader, const NonogramLevelStart& start,
+                                    LevelServices services);
+  // The level on screen, if any.
+  static NonogramGameContext* Current(eng::Loop& loop);
+  static void Close(eng::Loop& loop);
+};
+
+}  // namespace zintra::nonogram
