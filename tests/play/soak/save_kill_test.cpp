@@ -109,6 +109,17 @@ Progress ReadBack(const fs::path& home) {
   return {data->SaveId, data->Statistics.LastPlayDate, data->Statistics.ConsecutivePlayDays};
 }
 
+// A write of the save has begun and not ended: its temporary file or the backup is there.
+bool SaveUnderWay(const fs::path& home) {
+  std::error_code ec;
+  if (fs::exists(home / "data" / "UserData.bin.b", ec)) return true;
+  for (const auto& entry : fs::directory_iterator(home / "cache" / "Zintra_Temp", ec)) {
+    (void)entry;
+    return true;
+  }
+  return false;
+}
+
 GameDate LocalDateOf(std::int64_t unix) {
   return GameDate::FromTime(StandardTime::FromUnixSeconds(unix));
 }
@@ -144,12 +155,20 @@ TEST(SaveKills, ProgressNeverFallsBelowTheLastCompletedSave) {
     const int confirmedDays = std::uniform_int_distribution(0, days - 1)(random);
     int answers = 0;
     for (; answers < confirmedDays * 4; ++answers) ASSERT_FALSE(game.Answer().empty());
-    const auto delay = std::uniform_int_distribution(0, 4000)(random);
-    std::this_thread::sleep_for(std::chrono::microseconds(delay));
+    // Half the kills wait for a save to be under way (its temporary file or the backup on disk); the
+    // others come after a random pause.
+    bool inSave = false;
+    if (round % 2 == 0) {
+      const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(300);
+      while (!inSave && std::chrono::steady_clock::now() < until) inSave = SaveUnderWay(home);
+    } else {
+      std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution(0, 4000)(random)));
+    }
     game.Kill();
-    killedInSaves +=
-        fs::exists(home / "data" / "UserData.bin.b") || !fs::exists(home / "data" / "UserData.bin");
+    killedInSaves += inSave || SaveUnderWay(home);
     const Progress after = ReadBack(home);
+    // What the killed write left in the temporary folder goes, as it does at the next run's first save.
+    fs::remove_all(home / "cache" / "Zintra_Temp");
     ASSERT_EQ(after.id, confirmed.id) << "the player was lost";
     const GameDate least = LocalDateOf(now - std::int64_t(days - confirmedDays) * kDay + 60);
     ASSERT_FALSE(after.lastPlayDate < least) << after.lastPlayDate.ToString() << " < " << least.ToString();
@@ -161,7 +180,7 @@ TEST(SaveKills, ProgressNeverFallsBelowTheLastCompletedSave) {
   }
   RecordProperty("kills", rounds);
   RecordProperty("killedInSaves", killedInSaves);
-  std::printf("%d kills, %d of them between the moves of a save\n", rounds, killedInSaves);
+  std::printf("%d kills, %d of them while a save was being written\n", rounds, killedInSaves);
   EXPECT_GT(confirmed.playDays, rounds / 2);
   fs::remove_all(home);
 }

@@ -9,6 +9,9 @@
 #include "engine/input/input.h"
 #include "engine/tasks/scheduler.h"
 #include "engine/tween/tweens.h"
+#include "modules/localization/localized_text.h"
+#include "modules/localization/text_form.h"
+#include "modules/localization/text_mapper.h"
 
 namespace zintra::nonogram {
 
@@ -79,12 +82,16 @@ void NonogramGame::SetUp(NonogramGameContext& context) {
     panel.sizeDelta = {board + left + 2 * margin, board + top + 2 * margin};
     panel.SetDirty();
   }
-  // The title: the level's number, and how far into its theme it is.
+  // The title: the theme's name (the level's own only on a replay: it would give the picture away),
+  // and how far into its theme this level is.
   const auto theme = context.themeLevelKey;
-  if (_titleText) _titleText->SetValue("Level " + std::to_string(context.LevelKey().levelIndex + 1));
-  if (_progressText)
-    _progressText->SetValue(std::to_string(theme.level) + "/" +
-                            std::to_string(NonogramThemeKeyUtils::LevelCount(theme.theme)));
+  if (auto* title = dynamic_cast<loc::LocalizedText*>(_titleText.Get()))
+    title->SetText(context.isReplay ? loc::TextMapper::Name(theme) : loc::TextMapper::Name(theme.theme));
+  if (auto* progress = dynamic_cast<loc::LocalizedText*>(_progressText.Get()))
+    progress->SetText(loc::TextFormBuilder(loc::TK(loc::NonogramGame::ThemeProgress_Format))
+                          .Var(std::int32_t{theme.level})
+                          .Var(std::int32_t{NonogramThemeKeyUtils::LevelCount(theme.theme)}));
+
   _boardView->GetTransform().SetLocalScale({config.scale, config.scale, 1});
   _boardView->Initialize(model.Board(), config.gridNormalThickness, config.gridBoldThickness,
                          context.Chipset());
