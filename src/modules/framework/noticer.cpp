@@ -18,12 +18,12 @@ void Noticer::Instantiate() {
                                               eng::Activation::Inactive);
   _instance = eng::Ref<eng::Object>(toast);
   _uiGroup = eng::Ref<eng::CanvasGroup>(toast.GetInChildren<eng::CanvasGroup>(true));
-  _text = eng::Ref<eng::Text>(toast.GetInChildren<eng::Text>(true));
+  _text = eng::Ref<loc::LocalizedText>(toast.GetInChildren<loc::LocalizedText>(true));
   if (auto* rect = dynamic_cast<eng::RectTransform*>(&_uiGroup.Follow().GetTransform()))
     _baseY = rect->anchoredPosition.y;
 }
 
-void Noticer::Show(std::string message, float offsetY) {
+void Noticer::Show(const loc::TextForm& message, float offsetY) {
   if (!_instance) {
     if (!_loaded || !eng::Loop::Exists()) return;
     Instantiate();
@@ -32,7 +32,7 @@ void Noticer::Show(std::string message, float offsetY) {
   auto& panel = group.GetTransform();
   eng::Tweens::Kill(group);
   eng::Tweens::Kill(panel);
-  _text->SetValue(std::move(message));
+  _text->SetText(message);
   if (auto* rect = dynamic_cast<eng::RectTransform*>(&panel)) {
     rect->anchoredPosition.y = _baseY + offsetY;
     rect->SetDirty();
@@ -40,14 +40,14 @@ void Noticer::Show(std::string message, float offsetY) {
   if (!_instance->ActiveSelf()) _instance->SetActive(true);
   group.alpha = 0;
   eng::Ref<eng::Object> toast = _instance;
-  eng::Ref<eng::Text> text = _text;
+  eng::Ref<loc::LocalizedText> text = _text;
   auto sequence = eng::Tweens::Sequence().SetTarget(group);
   sequence.Append(eng::Tweens::Fade(group, 1, kFadeIn));
   sequence.AppendInterval(kHold);
   sequence.Append(eng::Tweens::Fade(group, 0, kFadeOut));
   sequence.OnComplete([toast, text] {
     if (toast) toast->SetActive(false);
-    if (text) text->SetValue("");
+    if (text) text->ClearText();
   });
   auto scale = panel.LocalScale();
   panel.SetLocalScale({scale.x, 0, scale.z});

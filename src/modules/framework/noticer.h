@@ -6,8 +6,8 @@
 
 #include "engine/core/ref.h"
 #include "engine/scene/object.h"
-#include "engine/text/text.h"
 #include "engine/ui/canvas_group.h"
+#include "modules/localization/localized_text.h"
 
 namespace zintra {
 
@@ -19,7 +19,11 @@ class Noticer {
   // Once the app has started: the toast can be shown from then on.
   static void Initialize();
   // Dropped quietly before Initialize. offsetY lifts it above its usual place.
-  static void Show(std::string message, float offsetY = 0);
+  static void Show(const loc::TextForm& message, float offsetY = 0);
+  // A string shown as it stands.
+  static void Show(std::string message, float offsetY = 0) {
+    Show(loc::TextForm(std::move(message)), offsetY);
+  }
   static eng::Object* Instance() { return _instance.Get(); }
 
  private:
@@ -27,7 +31,7 @@ class Noticer {
   static inline bool _loaded = false;
   static inline eng::Ref<eng::Object> _instance;
   static inline eng::Ref<eng::CanvasGroup> _uiGroup;
-  static inline eng::Ref<eng::Text> _text;
+  static inline eng::Ref<loc::LocalizedText> _text;
   static inline float _baseY = 0;  // the panel's place as authored
 };
 

@@ -26,10 +26,10 @@ glm::vec3 WorldOf(const eng::Transform& space, glm::vec3 local) {
 }
 }  // namespace
 
-void Tooltip::Fill(const std::string& message, const TooltipSkin& skin) {
+void Tooltip::Fill(const loc::TextForm& message, const TooltipSkin& skin) {
   _baseScale = skin.scale;
   _message->SetColor(skin.textColor.WithAlpha(1));
-  _message->SetValue(message);
+  _message->SetText(message);
 }
 
 void Tooltip::KillTweens() {
@@ -109,7 +109,7 @@ float Tooltipper::AxisValue() const {
   }
 }
 
-void Tooltipper::Pop(const std::string& message, const TooltipSkin& skin, eng::Object& parent,
+void Tooltipper::Pop(const loc::TextForm& message, const TooltipSkin& skin, eng::Object& parent,
                      eng::Object* anchor, float posY, bool playOpenSfx, Axis closeOnPositionChange) {
   if (!_instance) {
     auto& made = ScreenTemplates().Instantiate(kAddress, parent, {}, eng::Activation::Inactive);

@@ -8,10 +8,10 @@
 #include "engine/core/color.h"
 #include "engine/core/ref.h"
 #include "engine/scene/component.h"
-#include "engine/text/text.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/event_handlers.h"
 #include "engine/ui/graphic.h"
+#include "modules/localization/localized_text.h"
 
 namespace zintra {
 
@@ -36,12 +36,12 @@ class Tooltip final : public eng::Component, public eng::ILateUpdate, public eng
 
   ITooltipDelegate* delegate = nullptr;
 
-  void Fill(const std::string& message, const TooltipSkin& skin);
+  void Fill(const loc::TextForm& message, const TooltipSkin& skin);
   void Pop() { Run(PopRoutine()); }
   void StopAnimation();
   void QuickClose();
   bool Closing() const { return _bg && !_bg->raycastTarget; }
-  const eng::Text& Message() const { return *_message; }
+  const loc::LocalizedText& Message() const { return *_message; }
 
   void OnPointerClick(eng::PointerEventData&) override { QuickClose(); }
   void LateUpdate(const eng::FrameTime&) override {
@@ -58,7 +58,7 @@ class Tooltip final : public eng::Component, public eng::ILateUpdate, public eng
 
   eng::Ref<eng::CanvasGroup> _uiGroup;
   eng::Ref<eng::Graphic> _bg;
-  eng::Ref<eng::Text> _message;
+  eng::Ref<loc::LocalizedText> _message;
   float _baseScale = 1;
   bool _animating = false;
 };
@@ -70,7 +70,7 @@ class Tooltipper final : public ITooltipDelegate {
 
   static Tooltipper& Instance();
 
-  void Pop(const std::string& message, const TooltipSkin& skin, eng::Object& parent, eng::Object* anchor,
+  void Pop(const loc::TextForm& message, const TooltipSkin& skin, eng::Object& parent, eng::Object* anchor,
            float posY, bool playOpenSfx, Axis closeOnPositionChange = Axis::None);
   void CloseImmediate();
   void CloseImmediateOnParent(const eng::Object& parent);

@@ -1,8 +1,8 @@
-#include "engine/text/text.h"
 #include "framework_fixture.h"
 #include "modules/framework/noticer.h"
 #include "modules/framework/pointer_guide.h"
 #include "modules/framework/tooltip.h"
+#include "modules/localization/localized_text.h"
 
 namespace zintra {
 namespace {
@@ -48,15 +48,15 @@ TEST_F(Overlays, AToastGoesByItselfAndANewOneReplacesIt) {
   Noticer::Show("Copied.");
   auto* toast = Noticer::Instance();
   ASSERT_NE(toast, nullptr);
-  auto& text = toast->GetInChildren<eng::Text>(true)->Value();
-  EXPECT_EQ(text, "Copied.");
+  auto& text = *toast->GetInChildren<loc::LocalizedText>(true);
+  EXPECT_EQ(text.Form(), loc::TextForm("Copied."));
   Seconds(0.5);
   Noticer::Show("Hint used.", 360);
   Seconds(1.9);
   EXPECT_TRUE(toast->ActiveSelf()) << "the first toast's time is not the second's";
   Seconds(0.1);
   EXPECT_FALSE(toast->ActiveSelf());
-  EXPECT_EQ(text, "");
+  EXPECT_TRUE(text.Form().IsEmpty());
 }
 
 // A tooltip pops to its skin's size, fades from 1.2 s and is gone by 1.8 s; a tap closes it in
@@ -64,13 +64,13 @@ TEST_F(Overlays, AToastGoesByItselfAndANewOneReplacesIt) {
 TEST_F(Overlays, TooltipsGoByThemselvesInEitherSkin) {
   auto& tips = Tooltipper::Instance();
   auto& cell = scene.CreateObject("Cell", &canvas, true);
-  tips.Pop("Needs level 3", TooltipSkin::InteriorCell(), canvas, &cell, 80, false);
+  tips.Pop(loc::TextForm("Needs level 3"), TooltipSkin::InteriorCell(), canvas, &cell, 80, false);
   Tooltip* tip = tips.Current();
   ASSERT_NE(tip, nullptr);
   Seconds(0.25);
   EXPECT_FLOAT_EQ(tip->GetTransform().LocalScale().x, 0.9f);
   EXPECT_EQ(tip->Message().GetColor().r, eng::Color::Hex("#ECA553").r);
-  tips.Pop("Locked", TooltipSkin::Default(), canvas, &cell, 80, false);
+  tips.Pop(loc::TextForm("Locked"), TooltipSkin::Default(), canvas, &cell, 80, false);
   EXPECT_EQ(tips.Current(), tip) << "the same bubble, popped again";
   Seconds(1.1);
   EXPECT_FALSE(tip->Closing());
@@ -79,7 +79,7 @@ TEST_F(Overlays, TooltipsGoByThemselvesInEitherSkin) {
   Seconds(0.6);
   EXPECT_EQ(tips.Current(), nullptr);
 
-  tips.Pop("Tap me", TooltipSkin::Default(), canvas, nullptr, 0, false);
+  tips.Pop(loc::TextForm("Tap me"), TooltipSkin::Default(), canvas, nullptr, 0, false);
   Frame();
   tips.Current()->QuickClose();
   tips.Current()->QuickClose();
