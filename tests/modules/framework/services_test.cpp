@@ -1,3 +1,4 @@
+#include "engine/input/collider_2d.h"
 #include "engine/tasks/task_source.h"
 #include "framework_fixture.h"
 #include "modules/framework/instance_providers.h"
@@ -5,6 +6,7 @@
 #include "modules/framework/scene_object_registry.h"
 #include "modules/framework/shared_popup_bg.h"
 #include "modules/framework/store_links.h"
+#include "modules/framework/tap_routing.h"
 
 namespace zintra {
 namespace {
@@ -103,6 +105,53 @@ TEST_F(Services, SoundWindowsAndStoreLinks) {
   EXPECT_EQ(AndroidMarketUtils::GetMarketType("com.android.vending.x"), AndroidMarketType::Unknown);
   EXPECT_EQ(AndroidMarketUtils::Url(AndroidMarketType::Unknown, "app.zintra", ""),
             AndroidMarketUtils::Url(AndroidMarketType::GooglePlay, "app.zintra", ""));
+}
+
+}  // namespace
+}  // namespace zintra
+
+namespace zintra {
+namespace {
+
+// A tap on the world reaches the tap handler of the object under the finger, on the layers the mask
+// lets through, and nothing while the tap lock is held or the camera does not show the world.
+TEST_F(Services, WorldTapsReachTheObjectUnderTheFinger) {
+  auto& cat = scene.CreateObject("Cat");
+  cat.SetLayer(9);  // a cat actor
+  cat.Add<eng::BoxCollider2D>().size = {2, 2};
+  int taps = 0;
+  auto listening = cat.Add<TapHandler>().onTap.Connect([&](eng::Object&) { ++taps; });
+  auto& gestures = scene.CreateObject("Gestures");
+  auto& tap = gestures.Add<eng::TapGesture>();
+  auto* type = eng::TypeDesc::Find("GlobalTapGestureManager");
+  ASSERT_NE(type, nullptr);
+  auto& manager = static_cast<GlobalTapGestureManager&>(gestures.Add(*type));
+  *static_cast<eng::Ref<eng::TapGesture>*>(type->FindField("tapGesture")->address(&manager)) =
+      eng::Ref<eng::TapGesture>(tap);
+  auto mask = std::make_shared<GlobalTapGestureMask>();
+  auto lock = std::make_shared<GlobalTapGestureLock>();
+  auto camera = std::make_shared<eng::Camera>();
+  for (const auto* inject : type->Injected()) {
+    if (inject->name == "mask") inject->assign(&manager, mask);
+    if (inject->name == "lock") inject->assign(&manager, lock);
+    if (inject->name == "worldCamera") inject->assign(&manager, camera);
+  }
+  const glm::vec2 middle{540, 960};
+  manager.HandleTapped(middle);
+  EXPECT_EQ(taps, 1);
+  {
+    auto held = lock->Lock();
+    manager.HandleTapped(middle);
+  }
+  mask->Set(1u << 8);  // chore items only
+  manager.HandleTapped(middle);
+  mask->Restore();
+  camera->cullingMask = ~1u;
+  manager.HandleTapped(middle);
+  EXPECT_EQ(taps, 1);
+  camera->cullingMask = ~0u;
+  manager.HandleTapped({60, 60});
+  EXPECT_EQ(taps, 1) << "nothing there";
 }
 
 }  // namespace
