@@ -13,6 +13,8 @@
 #include "engine/device/device.h"
 #include "engine/input/event_pump.h"
 #include "engine/render/sprite_field.h"
+#include "lib/core/camera_registry.h"
+#include "lib/core/time_scale.h"
 #include "lib/sdk_bridge/sdk_manager.h"
 #include "modules/framework/quit_prompt.h"
 #include "modules/framework/screen_installers.h"
@@ -71,6 +73,11 @@ void GameApp::BindPlatform(wirra::Container& c) {
   c.Bind(Owned(*_templates));
   c.Bind(Owned(_worldCamera), "WorldCamera");
   c.Bind(Owned(_hudCamera), "HudCamera");
+  auto cameras = std::make_shared<CameraRegistry>();
+  cameras->Register(CameraType::World, &_worldCamera);
+  cameras->Register(CameraType::HUD, &_hudCamera);
+  c.Bind(cameras);
+  c.Bind(std::make_shared<TimeScale>([loop = &*_loop](float scale) { loop->SetTimeScale(scale); }));
   c.Bind(_platform->sdk);
   c.Bind(std::make_shared<SdkManager>(_platform->sdk));
   c.Bind(Owned(*_player));

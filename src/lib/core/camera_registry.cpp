@@ -1,15 +1,15 @@
 #include "lib/core/camera_registry.h"
 
-#include "engine/scene/object.h"
+#include <utility>
 
 namespace zintra {
 
-eng::CameraComponent* CameraRegistry::Get(CameraType type) {
+eng::Camera* CameraRegistry::Get(CameraType type) {
   if (!Slot(type) && _search) _search(*this);
   return Slot(type);
 }
 
-bool CameraRegistry::CompareGet(CameraType type, eng::CameraComponent*& target) {
+bool CameraRegistry::CompareGet(CameraType type, eng::Camera*& target) {
   auto* current = Get(type);
   if (current == target) return false;
   target = current;
@@ -20,15 +20,15 @@ glm::vec2 CameraRegistry::WorldToHUD(glm::vec2 world) {
   auto* from = World();
   auto* to = HUD();
   if (!from || !to) return world;
-  return to->View().ViewToWorld(from->View().WorldToView(world));
+  return to->ViewToWorld(from->WorldToView(world));
 }
 
 WorldCameraDisableFlag::Token WorldCameraDisableFlag::Set() {
   if (_cameras.CompareGet(CameraType::World, _world)) _holders = ToggleCounter();
   _cameras.CompareGet(CameraType::HUD, _hud);
   if (_holders.Set() && _world) {
-    _world->GetObject().SetActive(false);
-    if (_hud) _hud->SetClear(eng::Color{0, 0, 0, 1});
+    _worldMask = std::exchange(_world->cullingMask, 0u);
+    if (_hud) _hud->clear = _world->clear;
   }
   return {_world};
 }
@@ -36,8 +36,8 @@ WorldCameraDisableFlag::Token WorldCameraDisableFlag::Set() {
 void WorldCameraDisableFlag::Unset(Token token) {
   if (token.worldCamera != _world) return;
   if (_holders.Unset() && _world) {
-    _world->GetObject().SetActive(true);
-    if (_hud) _hud->SetClear(std::nullopt);
+    _world->cullingMask = _worldMask;
+    if (_hud) _hud->clear.reset();
   }
 }
 

@@ -8,7 +8,7 @@
 
 #include <glm/glm.hpp>
 
-#include "engine/render/camera_component.h"
+#include "engine/render/camera.h"
 #include "lib/core/toggles.h"
 
 namespace zintra {
@@ -19,29 +19,30 @@ class CameraRegistry {
  public:
   using Search = std::function<void(CameraRegistry&)>;  // registers what it finds
   explicit CameraRegistry(Search search = {}) : _search(std::move(search)) {}
-  eng::CameraComponent* Get(CameraType type);
-  eng::CameraComponent* World() { return Get(CameraType::World); }
-  eng::CameraComponent* HUD() { return Get(CameraType::HUD); }
-  void Register(CameraType type, eng::CameraComponent* camera) { Slot(type) = camera; }
+  eng::Camera* Get(CameraType type);
+  eng::Camera* World() { return Get(CameraType::World); }
+  eng::Camera* HUD() { return Get(CameraType::HUD); }
+  void Register(CameraType type, eng::Camera* camera) { Slot(type) = camera; }
   // Empties the slot, whatever it holds.
   void Unregister(CameraType type) { Slot(type) = nullptr; }
   // Stores the registry's camera into `target` when they differ, and says so.
-  bool CompareGet(CameraType type, eng::CameraComponent*& target);
+  bool CompareGet(CameraType type, eng::Camera*& target);
   // The point of the HUD camera's world that shows `world` (through the view).
   glm::vec2 WorldToHUD(glm::vec2 world);
 
  private:
-  eng::CameraComponent*& Slot(CameraType type) { return _slots.at(std::size_t(type)); }
+  eng::Camera*& Slot(CameraType type) { return _slots.at(std::size_t(type)); }
   Search _search;
-  std::array<eng::CameraComponent*, 3> _slots{};
+  std::array<eng::Camera*, 3> _slots{};
 };
 
-// Hides the world camera while any full-screen UI covers it. Holds count per world camera: a new
-// world camera starts a new count, and a token of the old one is ignored.
+// Hides the world camera while any full-screen UI covers it: it draws nothing, and the HUD camera
+// clears to the world's background instead. Holds count per world camera: a new world camera
+// starts a new count, and a token of the old one is ignored.
 class WorldCameraDisableFlag {
  public:
   struct Token {
-    eng::CameraComponent* worldCamera = nullptr;
+    eng::Camera* worldCamera = nullptr;
     bool IsValid() const { return worldCamera != nullptr; }
   };
   explicit WorldCameraDisableFlag(CameraRegistry& cameras) : _cameras(cameras) {}
@@ -50,9 +51,10 @@ class WorldCameraDisableFlag {
 
  private:
   CameraRegistry& _cameras;
-  eng::CameraComponent* _world = nullptr;
-  eng::CameraComponent* _hud = nullptr;
+  eng::Camera* _world = nullptr;
+  eng::Camera* _hud = nullptr;
   ToggleCounter _holders;
+  std::uint32_t _worldMask = 0;
 };
 
 }  // namespace zintra

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "lib/core/asset_handle.h"
+#include "lib/core/camera_registry.h"
 #include "lib/core/canvas_registry.h"
 #include "lib/core/latest_result.h"
 #include "lib/core/object_helpers.h"
@@ -73,6 +74,36 @@ TEST(CanvasRegistry, AMissingCanvasIsLoggedOnceAndMadeAtItsSortingOrder) {
   EXPECT_EQ(orders, std::vector<int>{30});
   ASSERT_EQ(log.lines.size(), 1u);
   EXPECT_EQ(log.lines[0], "[CanvasRegistry] Searched entire scenes but the given canvas not found: Popup");
+}
+
+TEST(CameraRegistry, TheWorldCameraStaysHiddenWhileAnyHolderRemainsAndOldTokensAreIgnored) {
+  eng::Camera world, hud, newWorld;
+  world.cullingMask = 7;
+  world.clear = eng::Color{0.5f, 0.5f, 1, 1};
+  int searches = 0;
+  CameraRegistry cameras([&](CameraRegistry&) { ++searches; });
+  EXPECT_EQ(cameras.World(), nullptr);
+  EXPECT_EQ(searches, 1);
+  cameras.Register(CameraType::World, &world);
+  cameras.Register(CameraType::HUD, &hud);
+
+  WorldCameraDisableFlag flag(cameras);
+  auto a = flag.Set();
+  auto b = flag.Set();
+  flag.Unset(a);
+  EXPECT_EQ(world.cullingMask, 0u);
+  EXPECT_TRUE(hud.clear.has_value());
+  flag.Unset(b);
+  EXPECT_EQ(world.cullingMask, 7u);
+  EXPECT_FALSE(hud.clear.has_value());
+
+  auto old = flag.Set();
+  cameras.Register(CameraType::World, &newWorld);
+  auto fresh = flag.Set();  // a new world camera: a new count
+  flag.Unset(old);
+  EXPECT_EQ(newWorld.cullingMask, 0u);
+  flag.Unset(fresh);
+  EXPECT_NE(newWorld.cullingMask, 0u);
 }
 
 struct Loader : IAssetLoader<int> {
