@@ -3,8 +3,11 @@
 #include <algorithm>
 
 #include "app/game_app.h"
+#include "app/platform.h"
 #include "app/player_save.h"
 #include "engine/core/log.h"
+#include "lib/container/container.h"
+#include "lib/container/installers.h"
 #include "modules/game_services/user_pref.h"
 
 namespace zintra {
@@ -16,7 +19,14 @@ using namespace nonogram;
 // The puzzle options and the one unfinished play time, in the player's per-save preferences.
 class SavedNonogramPrefs final : public INonogramPrefs {
  public:
-  explicit SavedNonogramPrefs(std::shared_ptr<UserPref> pref) : _pref(std::move(pref)) {}
+  // The store outlives every level: the app's platform owns it.
+  SavedNonogramPrefs(PlayerSave& player, Platform& platform)
+      : _pref(std::make_shared<UserPref>(
+            std::shared_ptr<eng::PrefStore>(std::shared_ptr<void>(), platform.preferences.get()),
+            player.Data().SaveId)) {}
+  static void DescribeService(wirra::ServiceBuilder<SavedNonogramPrefs>& s) {
+    s.Implements<INonogramPrefs>().Constructor<PlayerSave&, Platform&>();
+  }
   NonogramControlType ControlType() const override {
     return _pref->NonogramControlType.Get() == 1 ? NonogramControlType::Cross : NonogramControlType::Touch;
   }
@@ -37,6 +47,9 @@ class SavedNonogramPrefs final : public INonogramPrefs {
 class SavedHintWallet final : public INonogramHintWallet {
  public:
   explicit SavedHintWallet(PlayerSave& player) : _player(player) {}
+  static void DescribeService(wirra::ServiceBuilder<SavedHintWallet>& s) {
+    s.Implements<INonogramHintWallet>().Constructor<PlayerSave&>();
+  }
   int HintItems() const override { return _player.Data().Wallet.HintItem(); }
   bool UseHintItem() override { return _player.GetTransactor().ExecuteNonogramUseHintItem(); }
   // Stand-in for the level servant's offer (a prompt, then a rewarded ad): the ten items at once.
@@ -52,6 +65,9 @@ class SavedHintWallet final : public INonogramHintWallet {
 class SavedWin final : public INonogramGameServant {
  public:
   explicit SavedWin(PlayerSave& player) : _player(player) {}
+  static void DescribeService(wirra::ServiceBuilder<SavedWin>& s) {
+    s.Implements<INonogramGameServant>().Constructor<PlayerSave&>();
+  }
   bool RecordWin(NonogramLevelKey key, int stars, double seconds, int& oldStars) override {
     auto& transactor = _player.GetTransactor();
     const auto playTime = static_cast<std::int32_t>(std::clamp(seconds, 0.0, 2147483647.0));
@@ -64,31 +80,21 @@ class SavedWin final : public INonogramGameServant {
   PlayerSave& _player;
 };
 
-// Stand-in for the level exit (its flows come with the level's start and result screens): the level
-// closes and whatever it was opened over shows again.
-class ClosingExit final : public INonogramGameExit {
- public:
-  explicit ClosingExit(eng::Loop& loop) : _loop(loop) {}
-  void Exit(NonogramLevelKey key, NonogramGameExitMode mode) override {
-    eng::LogInfo("Nonogram level {} left ({})", key.ToString(), static_cast<int>(mode));
-    NonogramLevelStarter::Close(_loop);
-  }
-
- private:
-  eng::Loop& _loop;
-};
+const wirra::RegisterInstaller services{"project", "nonogram level services", [](wirra::Container& c) {
+                                          c.BindInterfacesTo<SavedNonogramPrefs>();
+                                          c.BindInterfacesTo<SavedHintWallet>();
+                                          c.BindInterfacesTo<SavedWin>();
+                                        }};
 
 }  // namespace
 
 LevelServices NonogramLevelServices(GameApp& app) {
-  auto& player = app.GetPlayer();
-  // The store outlives every level: the app's platform owns it.
-  std::shared_ptr<eng::PrefStore> store(std::shared_ptr<void>(), app.GetPlatform().preferences.get());
+  auto& c = app.Project();
   LevelServices s;
-  s.prefs = std::make_shared<SavedNonogramPrefs>(std::make_shared<UserPref>(store, player.Data().SaveId));
-  s.wallet = std::make_shared<SavedHintWallet>(player);
-  s.servant = std::make_shared<SavedWin>(player);
-  s.exit = std::make_shared<ClosingExit>(app.GetLoop());
+  s.prefs = c.Resolve<INonogramPrefs>();
+  s.wallet = c.Resolve<INonogramHintWallet>();
+  s.servant = c.Resolve<INonogramGameServant>();
+  s.exit = c.Resolve<INonogramGameExit>();
   s.snapshots = std::make_shared<GameSnapshotIO>(app.GetFolders().cache);
   return s;
 }

@@ -18,6 +18,12 @@ eng::Object* FindRecursive(const eng::Object& root, std::string_view name);
 eng::Object& GetRecursive(const eng::Object& root, std::string_view name);
 // A new empty child that takes its parent's space (its own placement is kept local).
 eng::Object& NewChild(eng::Object& parent, std::string name, bool isRect = false);
+// The object's component of that type, added when it has none.
+template <typename T>
+T& GetOrAdd(eng::Object& object) {
+  if (auto* found = object.Get<T>()) return *found;
+  return object.Add<T>();
+}
 // Deferred destruction of every child, or of the children with that name, last child first.
 void DestroyAllChildren(eng::Object& parent);
 void DestroyChildrenWithName(eng::Object& parent, std::string_view name);

@@ -5,6 +5,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "lib/core/number_text.h"
+
 namespace zintra {
 
 class Byte4 {
@@ -31,8 +33,9 @@ class Byte4 {
     return true;
   }
   std::string ToString() const {
-    return std::to_string((*this)[0]) + ',' + std::to_string((*this)[1]) + ',' + std::to_string((*this)[2]) +
-           ',' + std::to_string((*this)[3]);
+    std::string s;
+    for (int i = 0; i < 4; ++i) s += (i ? "," : "") + SmallNumberUtils::ToStringSmallNumber((*this)[i]);
+    return s;
   }
   constexpr bool operator==(const Byte4&) const = default;
 

@@ -1,23 +1,14 @@
 #include "modules/game_base/currency.h"
 
-#include <array>
 #include <stdexcept>
+
+#include "lib/core/number_text.h"
 
 namespace zintra {
 namespace {
 
-// Most amounts shown are small: their texts are made once.
-const std::string& SmallNumber(std::int32_t v) {
-  static const auto cache = [] {
-    std::array<std::string, 100> texts;
-    for (int i = 0; i < 100; ++i) texts[i] = std::to_string(i);
-    return texts;
-  }();
-  return cache[v];
-}
-
 std::string Text(std::int32_t v) {
-  return v >= 0 && v < 100 ? SmallNumber(v) : std::to_string(v);
+  return SmallNumberUtils::ToStringSmallNumber(v);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "lib/core/bit_field.h"
+#include "lib/core/number_text.h"
 #include "lib/core/packed_bytes.h"
 
 namespace zintra {
@@ -77,6 +78,16 @@ TEST(PackedBytes, Byte4ReplacesInPlaceAndByte5RefusesAPositionPastFive) {
   five.Set(4, 9);
   EXPECT_EQ(five.Get(4), 9);
   EXPECT_THROW(five.Get(5), std::out_of_range);
+}
+
+TEST(NumberText, SmallNumbersComeFromTheTablesAndOthersAreWrittenOut) {
+  EXPECT_EQ(SmallNumberUtils::ToStringSmallNumber(7), "7");
+  EXPECT_EQ(SmallNumberUtils::ToStringSmallNumber(100), "100");
+  EXPECT_EQ(SmallNumberUtils::ToStringSmallNumber(-3), "-3");
+  EXPECT_EQ(SmallNumberUtils::ToTwoDigits(5), "05");
+  EXPECT_EQ(&SmallNumberUtils::ToTwoDigits(5), &SmallNumberUtils::ToTwoDigits(5));
+  EXPECT_THROW(SmallNumberUtils::ToTwoDigits(100), std::out_of_range);
+  EXPECT_EQ(SmallNumberUtils::ToThreeDigits(7), "007");
 }
 
 }  // namespace

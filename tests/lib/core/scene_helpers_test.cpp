@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/camera_component.h"
 #include "lib/core/asset_handle.h"
 #include "lib/core/camera_registry.h"
 #include "lib/core/canvas_registry.h"
@@ -34,6 +35,13 @@ TEST(ObjectHelpers, FindRecursiveSearchesDepthFirstAndNeverComparesTheRoot) {
   } catch (const std::runtime_error& e) {
     EXPECT_STREQ(e.what(), "Child not found: missing");
   }
+}
+
+TEST(ObjectHelpers, GetOrAddAddsAComponentOnlyOnce) {
+  auto object = eng::Object::Create("camera");
+  auto& first = GetOrAdd<eng::CameraComponent>(*object);
+  EXPECT_EQ(&GetOrAdd<eng::CameraComponent>(*object), &first);
+  EXPECT_EQ(&GetOrAdd<eng::Transform>(*object), &object->GetTransform());
 }
 
 TEST(ObjectHelpers, ScaleSettersKeepOrResetTheDepth) {
