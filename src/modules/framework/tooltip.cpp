@@ -157,7 +157,11 @@ void Tooltipper::CloseImmediateOnAnchor(const eng::Object& anchor) {
 void Tooltipper::OnLateUpdate() {
   if (!_instance) return;
   if (auto* anchor = _anchor.Get(); anchor && anchor->Parent()) {
-    const glm::vec3 local = anchor->GetTransform().LocalPosition() + glm::vec3(0, _posY, 0);
+    // The anchor's place in its parent (a UI rectangle's comes from its anchors), raised by posY there.
+    const auto& space = anchor->Parent()->GetTransform();
+    const glm::vec3 local =
+        glm::vec3(space.WorldToLocal() * glm::vec4(anchor->GetTransform().Position(), 1)) +
+        glm::vec3(0, _posY, 0);
     SetWorldPosition(_instance->GetTransform(), WorldOf(anchor->Parent()->GetTransform(), local));
   }
   if (_closeOnPositionChange == Axis::None) return;

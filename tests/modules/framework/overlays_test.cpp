@@ -1,3 +1,4 @@
+#include "engine/scene/rect_transform.h"
 #include "framework_fixture.h"
 #include "modules/framework/noticer.h"
 #include "modules/framework/pointer_guide.h"
@@ -64,11 +65,15 @@ TEST_F(Overlays, AToastGoesByItselfAndANewOneReplacesIt) {
 TEST_F(Overlays, TooltipsGoByThemselvesInEitherSkin) {
   auto& tips = Tooltipper::Instance();
   auto& cell = scene.CreateObject("Cell", &canvas, true);
+  static_cast<eng::RectTransform&>(cell.GetTransform()).anchoredPosition = {-300, 500};
   tips.Pop(loc::TextForm("Needs level 3"), TooltipSkin::InteriorCell(), canvas, &cell, 80, false);
   Tooltip* tip = tips.Current();
   ASSERT_NE(tip, nullptr);
   Seconds(0.25);
   EXPECT_FLOAT_EQ(tip->GetTransform().LocalScale().x, 0.9f);
+  const glm::vec3 at = tip->GetTransform().Position(), anchor = cell.GetTransform().Position();
+  EXPECT_NEAR(at.x, anchor.x, 0.01f) << "it stands over its anchor";
+  EXPECT_GT(at.y, anchor.y);
   EXPECT_EQ(tip->Message().GetColor().r, eng::Color::Hex("#ECA553").r);
   tips.Pop(loc::TextForm("Locked"), TooltipSkin::Default(), canvas, &cell, 80, false);
   EXPECT_EQ(tips.Current(), tip) << "the same bubble, popped again";
