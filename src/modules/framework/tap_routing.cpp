@@ -2,10 +2,19 @@
 
 #include "engine/core/log.h"
 #include "engine/input/collider_2d.h"
+#include "engine/input/input.h"
 #include "engine/input/screen_point.h"
 #include "engine/ui/event_handlers.h"
 
 namespace zintra {
+
+bool InputUtils::GetTouchDownPosition(glm::vec2& position) {
+  position = {0, 0};
+  auto* input = eng::Input::Current();
+  if (!input || !input->PointerWentDown()) return false;
+  position = input->PointerPosition();
+  return true;
+}
 
 void TapHandler::Describe(eng::TypeBuilder<TapHandler>& t) {
   t.Base<eng::Component>();

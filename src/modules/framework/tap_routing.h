@@ -26,6 +26,11 @@ class TapHandler final : public eng::Component, public ITapHandler {
   void HandleOnTap() override { onTap.Emit(GetObject()); }
 };
 
+struct InputUtils {
+  // Where the finger went down in this frame, in canvas units; false (and the origin) on any other frame.
+  static bool GetTouchDownPosition(glm::vec2& position);
+};
+
 class GlobalTapGestureManager final : public eng::Component {
  public:
   static constexpr int kDefaultLayer = 0, kUiLayer = 5, kAuiLayer = 10;

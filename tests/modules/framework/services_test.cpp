@@ -152,6 +152,16 @@ TEST_F(Services, WorldTapsReachTheObjectUnderTheFinger) {
   camera->cullingMask = ~0u;
   manager.HandleTapped({60, 60});
   EXPECT_EQ(taps, 1) << "nothing there";
+
+  glm::vec2 down;
+  input.Down({270, 480});
+  Frame();
+  EXPECT_TRUE(InputUtils::GetTouchDownPosition(down));
+  EXPECT_NEAR(down.x, 540, 1);
+  Frame();
+  EXPECT_FALSE(InputUtils::GetTouchDownPosition(down)) << "only in the frame the finger went down";
+  EXPECT_EQ(down, glm::vec2(0, 0));
+  input.Up({270, 480});
 }
 
 }  // namespace
