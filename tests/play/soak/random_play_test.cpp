@@ -138,6 +138,9 @@ class RandomPlayer {
     options.height = _height;
     _game.reset();  // one game at a time: the one that quit ends first
     _game = std::make_unique<Game>(options);
+    // The quit prompt pools its popup and a touch block on first use, for the rest of the run: reach
+    // it once before anything is counted, so that a pool made late is not taken for growth.
+    for (const char* warm : {"wait 1", "key back", "wait 0.5", "key back", "wait 0.5"}) _game->Do(warm);
     ++_starts;
   }
 
