@@ -12,6 +12,7 @@
 
 #include "app/game_app.h"
 #include "app/nonogram_level.h"
+#include "drive/driver_platform.h"
 #include "features/nonogram_game/level/nonogram_game.h"
 #include "frame_figures.h"
 
@@ -32,9 +33,8 @@ struct Level {
     AppOptions options;
     options.data = data ? data : "build/data";
     options.home = home;
-    options.driven = true;
     try {
-      app = std::make_unique<GameApp>(options);
+      app = std::make_unique<GameApp>(options, std::make_unique<drive::DriverPlatform>());
       // Theme 79's second level: a 15 x 15 whose rows hold runs of seven.
       context = &OpenNonogramLevel(*app, NonogramLevelConverter::ToLevelKey({79, 2}));
     } catch (const std::exception&) {

@@ -13,6 +13,7 @@
 #include "alloc/allocation_counter.h"
 #include "app/game_app.h"
 #include "app/title/title_screen.h"
+#include "drive/driver_platform.h"
 #include "engine/scene/scene.h"
 #include "lib/container/container.h"
 #include "modules/framework/exit_handler.h"
@@ -30,8 +31,7 @@ struct Game {
     AppOptions options;
     if (const char* data = std::getenv("ZINTRA_DATA")) options.data = data;
     options.home = home;
-    options.driven = true;
-    app = std::make_unique<GameApp>(options);
+    app = std::make_unique<GameApp>(options, std::make_unique<drive::DriverPlatform>());
     for (int i = 0; i < 90; ++i) Frame();  // the title settles
   }
   ~Game() {

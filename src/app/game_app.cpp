@@ -23,15 +23,15 @@
 
 namespace zintra {
 
-GameApp::GameApp(AppOptions options) : _options(std::move(options)) {
+GameApp::GameApp(AppOptions options, std::unique_ptr<PlatformBackend> platform)
+    : _options(std::move(options)) {
   if (_options.data.empty()) _options.data = eng::Folders::DefaultPackaged();
   _folders = _options.home ? eng::Folders::ForHome(*_options.home, _options.data)
                            : eng::Folders::FromXdg(_options.data);
   _folders.Create();
   _loop = std::make_unique<eng::Loop>();
-  _platform = InstallPlatform(_options, _folders, *_loop);
-  _renderer = std::make_unique<eng::Renderer>(
-      eng::WindowOptions{"Zintra", _options.width, _options.height, /*hidden=*/_options.driven});
+  _platform = InstallPlatform(std::move(platform), _options, _folders, *_loop);
+  _renderer = std::make_unique<eng::Renderer>(_platform->backend->Window(_options));
   eng::LogInfo("renderer: {}", _renderer->Description());
   _input = std::make_unique<eng::Input>(*_loop);
   _input->SetScreen(_renderer->Screen());
@@ -82,6 +82,9 @@ void GameApp::BindPlatform(wirra::Container& c) {
   c.Bind(std::make_shared<SdkManager>(_platform->sdk));
   c.Bind(Owned(*_player));
   _player->Bind(c);
+  c.Bind(Owned(eng::TheDevice().haptics));
+  // Templates name sprites by address; without a baked atlas nothing is bound and they stay empty.
+  if (auto* sprites = eng::SharedSprites()) c.Bind(Owned(*sprites));
   c.BindInterfacesTo(std::make_shared<PlayersCats>(*_player));
 }
 
@@ -166,7 +169,7 @@ void GameApp::InstallDrawing() {
   _drawPass = std::make_unique<eng::DrawPass>(*_renderer, *_loop);
   _drawPass->AddCamera(&_worldCamera);
   _drawPass->AddCamera(&_hudCamera);
-  _drawPass->present = !_options.driven;  // the driver's window is never seen; shots read the frame
+  _drawPass->present = _platform->backend->PresentsFrames();
   // The canvases lay out in the layout phase and submit their graphics in the draw phase.
   _ui = std::make_unique<eng::UiSystem>(*_loop, _renderer.get());
 
@@ -188,10 +191,8 @@ void GameApp::InstallDrawing() {
 }
 
 void GameApp::InstallSound() {
-  // The driver hears through a loopback device, mixed on its virtual clock and read by `sound`.
-  _sound =
-      std::make_unique<eng::Sound>(_options.driven ? eng::AudioOutput::Loopback : eng::AudioOutput::Device,
-                                   _options.data / "aa" / "audio");
+  // The platform's output: the sound card, or the driver's loopback device mixed on its clock.
+  _sound = std::make_unique<eng::Sound>(_platform->backend->Audio(), _options.data / "aa" / "audio");
   // The levels the game's sound settings start from: music a little below the effects, and the
   // listener below full scale, as when no mute holds.
   eng::SetSharedSound(_sound.get());

@@ -36,12 +36,12 @@ struct AppOptions {
   std::optional<std::int64_t> now;  // the wall clock at start, Unix seconds
   std::string language;             // empty: the system's
   int width = 540, height = 960;
-  bool driven = false;  // no visible window; frames are stepped by the caller
 };
 
 class GameApp {
  public:
-  explicit GameApp(AppOptions options);
+  // The platform is the program's: the windowed game's, or the driver's.
+  GameApp(AppOptions options, std::unique_ptr<PlatformBackend> platform);
   ~GameApp();
   GameApp(const GameApp&) = delete;
   GameApp& operator=(const GameApp&) = delete;

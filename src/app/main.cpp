@@ -22,7 +22,7 @@ int main(int argc, char** argv) {
   options.data = data;
   if (!home.empty()) options.home = home;
   try {
-    zintra::GameApp app(std::move(options));
+    zintra::GameApp app(std::move(options), zintra::DesktopPlatform());
     return app.Run();
   } catch (const std::exception& e) {
     eng::LogError("Zintra cannot start: {}", e.what());

@@ -8,9 +8,10 @@
 
 namespace zintra {
 
-std::unique_ptr<Platform> InstallPlatform(const AppOptions& options, const eng::Folders& folders,
-                                          eng::Loop& loop) {
+std::unique_ptr<Platform> InstallPlatform(std::unique_ptr<PlatformBackend> backend, const AppOptions& options,
+                                          const eng::Folders& folders, eng::Loop& loop) {
   auto platform = std::make_unique<Platform>();
+  platform->backend = std::move(backend);
   platform->settings = eng::Settings::Load(folders.SettingsFile());
   platform->preferences = eng::OpenFilePrefStore(folders.PreferencesFile());
   platform->web = eng::MakeCurlWebClient();
@@ -28,33 +29,17 @@ std::unique_ptr<Platform> InstallPlatform(const AppOptions& options, const eng::
       std::make_shared<eng::FolderShareSheet>(folders.shared, [](const std::filesystem::path& folder) {
         eng::LogInfo("share: the picture is in {}", folder.string());
       });
-  if (options.driven) {
-    std::int64_t startMs = options.now ? *options.now * 1000 : eng::SystemClock().UtcNowMs();
-    platform->virtualClock =
-        std::make_shared<eng::VirtualClock>(startMs, eng::LocalZoneOffsetAt(startMs / 1000));
-    platform->dialogs = std::make_shared<eng::ScriptedAlerts>();
-    device.clock = platform->virtualClock;
-    device.alerts = platform->dialogs;
-    device.links = std::make_shared<eng::RecordingUrlOpener>();
-    device.notifications = eng::MakeFileNotifier(folders.NotificationsFile(), false);
-  } else {
-    device.clock = std::make_shared<eng::SystemClock>();
-    device.alerts = eng::MakeSdlAlerts();
-    device.links = eng::MakeSdlUrlOpener();
-    device.notifications = eng::MakeFileNotifier(folders.NotificationsFile(), true);
-  }
+  platform->backend->InstallDevice(options, folders, device);
 
   // First in the frame: the wall clock moves, then answers from the network and the SDK arrive.
   auto* p = platform.get();
-  platform->hooks.push_back(
-      loop.AddHook(eng::Phase::Input, -50000, [p, last = 0.0](const eng::FrameTime& t) mutable {
-        if (p->virtualClock) p->virtualClock->Advance(t.realtime - last);
-        last = t.realtime;
-        p->web->Pump();
-        p->sdk->Update(t.realtime);
-        auto& d = eng::TheDevice();
-        d.notifications->Update(d.clock->UtcNowSeconds());
-      }));
+  platform->hooks.push_back(loop.AddHook(eng::Phase::Input, -50000, [p](const eng::FrameTime& t) {
+    p->backend->BeginFrame(t.realtime);
+    p->web->Pump();
+    p->sdk->Update(t.realtime);
+    auto& d = eng::TheDevice();
+    d.notifications->Update(d.clock->UtcNowSeconds());
+  }));
   return platform;
 }
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/device/device.h"
 #include "engine/particles/particle_system.h"
 #include "engine/scene/object.h"
 #include "lib/container/container.h"
@@ -13,7 +12,7 @@ namespace {
 
 class TimelineCues final : public ITimelineCues {
  public:
-  explicit TimelineCues(eng::Sound& sound) : _sound(sound) {}
+  TimelineCues(eng::Sound& sound, eng::Haptics& haptics) : _sound(sound), _haptics(haptics) {}
 
   // Effects are decoded once by the catalogue, so loading and playing is the same call; a clip that
   // cannot be played is reported by the catalogue under its address.
@@ -23,7 +22,7 @@ class TimelineCues final : public ITimelineCues {
   void Impact(int strength) override {
     static constexpr eng::HapticImpact kStyles[] = {eng::HapticImpact::Light, eng::HapticImpact::Medium,
                                                     eng::HapticImpact::Heavy};
-    eng::TheDevice().haptics.Impact(kStyles[std::clamp(strength, 0, 2)]);
+    _haptics.Impact(kStyles[std::clamp(strength, 0, 2)]);
   }
 
   void RestartParticles(eng::Object& effect) override {
@@ -32,16 +31,18 @@ class TimelineCues final : public ITimelineCues {
 
  private:
   eng::Sound& _sound;
+  eng::Haptics& _haptics;
 };
 
-const wirra::RegisterInstaller installer{"project", "timeline cues", [](wirra::Container& c) {
-                                           c.Bind(MakeTimelineCues(*c.Resolve<eng::Sound>()));
-                                         }};
+const wirra::RegisterInstaller installer{
+    "project", "timeline cues", [](wirra::Container& c) {
+      c.Bind(MakeTimelineCues(*c.Resolve<eng::Sound>(), *c.Resolve<eng::Haptics>()));
+    }};
 
 }  // namespace
 
-std::shared_ptr<ITimelineCues> MakeTimelineCues(eng::Sound& sound) {
-  return std::make_shared<TimelineCues>(sound);
+std::shared_ptr<ITimelineCues> MakeTimelineCues(eng::Sound& sound, eng::Haptics& haptics) {
+  return std::make_shared<TimelineCues>(sound, haptics);
 }
 
 }  // namespace zintra

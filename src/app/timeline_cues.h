@@ -4,11 +4,12 @@
 #include <memory>
 
 #include "engine/audio/sound.h"
+#include "engine/device/haptics.h"
 #include "modules/timeline_utils/timeline_receivers.h"
 
 namespace zintra {
 
-// The cues play through `sound`, which must outlive them.
-std::shared_ptr<ITimelineCues> MakeTimelineCues(eng::Sound& sound);
+// The cues play through `sound` and `haptics`, which must outlive them.
+std::shared_ptr<ITimelineCues> MakeTimelineCues(eng::Sound& sound, eng::Haptics& haptics);
 
 }  // namespace zintra

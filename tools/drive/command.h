@@ -17,6 +17,7 @@
 #include <glm/vec2.hpp>
 
 #include "app/game_app.h"
+#include "drive/driver_platform.h"
 #include "engine/formats/json.h"
 
 namespace zintra::drive {
@@ -37,6 +38,7 @@ struct FrameStats {
 // What a command may touch: the game, the answer it is building, and the driver's own state.
 struct Call {
   GameApp& app;
+  DriverPlatform& platform;                // the driver's clock and dialogs
   std::span<const std::string_view> args;  // after the command's name
   eng::Json& answer;
   FrameStats& stats;

@@ -93,9 +93,10 @@ Driver::Driver(AppOptions options) : _impl(std::make_unique<Impl>()) {
     std::scoped_lock lock(impl->mutex);
     impl->errors.emplace_back(line);
   });
-  options.driven = true;
   try {
-    _app = std::make_unique<GameApp>(std::move(options));
+    auto platform = std::make_unique<DriverPlatform>();
+    _platform = platform.get();
+    _app = std::make_unique<GameApp>(std::move(options), std::move(platform));
   } catch (...) {
     // No destructor runs for a driver that never started: its sink would outlive the driver.
     eng::RemoveLogSink(_impl->sink);
@@ -136,7 +137,7 @@ std::string Driver::Execute(std::string_view line) {
     std::size_t count = words.size() - 1;
     if (count < command->minArgs || count > command->maxArgs)
       throw BadArguments(fmt::format("usage: {}", command->usage));
-    Call call{*_app, std::span(words).subspan(1), answer, _impl->stats, _impl->finger};
+    Call call{*_app, *_platform, std::span(words).subspan(1), answer, _impl->stats, _impl->finger};
     command->run(call);
   } catch (const BadArguments& e) {
     fail(e.what());

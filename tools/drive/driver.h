@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/game_app.h"
+#include "drive/driver_platform.h"
 
 namespace zintra::drive {
 
@@ -20,10 +21,12 @@ class Driver {
   std::string Execute(std::string_view line);
   bool Quit() const { return _quit; }
   GameApp& App() { return *_app; }
+  DriverPlatform& Platform() { return *_platform; }
 
  private:
   struct Impl;
   std::unique_ptr<Impl> _impl;
+  DriverPlatform* _platform = nullptr;  // the game's, which it owns
   std::unique_ptr<GameApp> _app;
   bool _quit = false;
 };

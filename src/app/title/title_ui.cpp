@@ -22,6 +22,7 @@ void TitleUI::Describe(eng::TypeBuilder<TitleUI>& t) {
       .Field<&TitleUI::_syncProgressButton>("syncProgressButton", eng::Required)
       .Inject<&TitleUI::_container>("container")
       .Inject<&TitleUI::_templates>("templates")
+      .InjectOptional<&TitleUI::_sprites>("sprites")
       .Method<&TitleUI::PlayEnter>("PlayEnter")
       .Method<&TitleUI::PlayReady>("PlayReady")
       .Method<&TitleUI::PlayExit>("PlayExit");
@@ -49,9 +50,7 @@ void TitleUI::PlayEnter() {
 }
 
 void TitleUI::SwitchLogo(const TowerSkinRoofSet& set) {
-  if (auto* sprites = eng::SharedSprites()) {
-    _titleLogo->SetSprite(sprites->Find(set.titleGradient));
-  }
+  if (_sprites) _titleLogo->SetSprite(_sprites->Find(set.titleGradient));
   _titleShadow->SetColor(set.titleShadowColor);
 }
 

@@ -2,6 +2,7 @@
 // status text, the hidden progress-sync button and the regional panel. The start-up sequence calls
 // PlayEnter as the UI appears, PlayReady when the game may start, and PlayExit as the tower loads.
 #pragma once
+#include "engine/render/sprite.h"
 #include "engine/text/text.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/sprite_image.h"
@@ -41,6 +42,7 @@ class TitleUI final : public eng::Component {
   eng::Ref<eng::CanvasGroup> _syncProgressButton;
   std::shared_ptr<wirra::Container> _container;
   std::shared_ptr<eng::Templates> _templates;
+  std::shared_ptr<eng::SpriteAtlas> _sprites;
   eng::Ref<TitleUIForChineseBuild> _uiCN;
 };
 

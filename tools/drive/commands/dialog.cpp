@@ -19,8 +19,7 @@ eng::Json Describe(const eng::Alert* alert) {
 }
 
 void Dialog(Call& call) {
-  auto& dialogs = call.app.GetPlatform().dialogs;
-  if (!dialogs) throw std::runtime_error("the game shows its dialogs itself");
+  auto* dialogs = &call.platform.Dialogs();
   if (!call.args.empty()) {
     double button = call.Number(0, "BUTTON");
     if (!dialogs->Open()) throw BadArguments("no dialog is open");

@@ -25,9 +25,7 @@ void Draw(Call& call) {
 void MoveClock(Call& call) {
   double seconds = call.Number(0, "SECONDS");
   if (std::abs(seconds) > 1e10) throw BadArguments("clock takes a number of seconds");
-  auto& clock = call.app.GetPlatform().virtualClock;
-  if (!clock) throw std::runtime_error("the game has no virtual clock");
-  clock->Advance(seconds);
+  call.platform.Clock().Advance(seconds);
   call.Step(1);
 }
 
