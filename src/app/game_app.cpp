@@ -11,6 +11,7 @@
 #include "engine/core/log.h"
 #include "engine/device/app_focus.h"
 #include "engine/device/device.h"
+#include "engine/device/random.h"
 #include "engine/input/event_pump.h"
 #include "engine/render/sprite_field.h"
 #include "lib/core/camera_registry.h"
@@ -83,6 +84,7 @@ void GameApp::BindPlatform(wirra::Container& c) {
   c.Bind(Owned(*_player));
   _player->Bind(c);
   c.Bind(Owned(eng::TheDevice().haptics));
+  c.Bind(Owned(eng::GlobalRandom()));  // the engine's one generator, seeded by --seed
   // Templates name sprites by address; without a baked atlas nothing is bound and they stay empty.
   if (auto* sprites = eng::SharedSprites()) c.Bind(Owned(*sprites));
   c.BindInterfacesTo(std::make_shared<PlayersCats>(*_player));

@@ -31,9 +31,11 @@ PlayerSave::PlayerSave(const eng::Folders& folders, std::shared_ptr<eng::PrefSto
   std::shared_ptr<PencilState> pencils(_data, &_data->PencilState);
   _shown = std::make_shared<DisplayValues>(wallet, pencils);
   _pencils = std::make_shared<PencilUpdateDaemon>(pencils, _shown, _pencilFlag);
-  _pencils->Start();
   _days = std::make_shared<DateChangeUpdateDaemon>(_data, _transactor);
   _days->Start();
+  // Pencils refill once a second of game time, without a task of their own.
+  _hooks.push_back(
+      loop.AddHook(eng::Phase::Update, 0, [this](const eng::FrameTime& t) { _pencils->Tick(t.time); }));
   // The save is written after the frame's updates, so every transaction of a frame lands together.
   _hooks.push_back(
       loop.AddHook(eng::Phase::LateUpdate, 90000, [this](const eng::FrameTime&) { _saveSystem->Tick(); }));
@@ -52,6 +54,7 @@ void PlayerSave::Bind(wirra::Container& c) {
   c.Bind(_saveSystem);  // ticked by this object's frame hook, not by the project's kernel
   c.Bind(_pencilFlag);
   c.Bind(_prefs);
+  c.Bind(std::make_shared<GameEventBus>());
   UserDataInstaller::InstallBindings(c, _data, _pref, _persistent);
 }
 

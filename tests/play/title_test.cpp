@@ -131,16 +131,16 @@ TEST(Title, HiddenRoofCatsLeaveTheListAtOnceAndTheRoofSoonAfter) {
   eng::GlobalRandom().Seed(5);
   const CatMask three = CatMask(CatType::Normal) | CatType::Nerd | CatType::Shark;
   auto& app = game.Driver().App();
-  TitleUtils::ShowCatsOnRoof(three, app.GetTemplates(), *app.Project().Resolve<CatClipPlayers>(), *anchors,
-                             cats);
+  TitleUtils::ShowCatsOnRoof(three, app.GetTemplates(), *app.Project().Resolve<CatClipPlayers>(),
+                             eng::GlobalRandom(), *anchors, cats);
   ASSERT_EQ(cats.size(), 3u);
   for (const auto& anchor : anchors->Children()) EXPECT_FALSE(anchor->Children().empty());
   game.Do("wait 1");
   eng::Ref<eng::Object> figure = cats[0].figure;
   ASSERT_TRUE(figure);
-  TitleUtils::HideCatsOnRoof(cats);
+  TitleUtils::HideCatsOnRoof(cats, eng::GlobalRandom());
   EXPECT_TRUE(cats.empty());
-  TitleUtils::HideCatsOnRoof(cats);
+  TitleUtils::HideCatsOnRoof(cats, eng::GlobalRandom());
   game.Do("wait 0.1");
   EXPECT_TRUE(figure) << "still hopping down";
   game.Do("wait 0.5");

@@ -27,9 +27,9 @@ RoofCat TitleUtils::InstantiateCat(CatType cat, eng::Templates& templates, CatCl
 }
 
 void TitleUtils::ShowCatsOnRoof(CatMask cats, eng::Templates& templates, CatClipPlayers& players,
-                                eng::Object& anchors, std::vector<RoofCat>& out) {
+                                eng::Random& random, eng::Object& anchors, std::vector<RoofCat>& out) {
   const auto& places = anchors.Children();
-  for (const auto& plan : PlanCatsOnRoof(cats)) {
+  for (const auto& plan : PlanCatsOnRoof(cats, random)) {
     if (plan.anchor >= static_cast<int>(places.size())) continue;  // a roof with fewer places
     eng::Object& anchor = *places[plan.anchor];
     out.push_back(InstantiateCat(plan.cat, templates, players, anchor));
@@ -48,8 +48,7 @@ void TitleUtils::ShowCatsOnRoof(CatMask cats, eng::Templates& templates, CatClip
   }
 }
 
-void TitleUtils::HideCatsOnRoof(std::vector<RoofCat>& cats) {
-  auto& random = eng::GlobalRandom();
+void TitleUtils::HideCatsOnRoof(std::vector<RoofCat>& cats, eng::Random& random) {
   for (const auto& cat : cats) {
     const float delay = random.Range(0.05f, 0.3f);
     if (!cat.figure) continue;

@@ -27,7 +27,8 @@ void TitleScreen::Describe(eng::TypeBuilder<TitleScreen>& t) {
       .Inject<&TitleScreen::_worldCamera>("worldCamera", "WorldCamera")
       .Inject<&TitleScreen::_skins>("skins")
       .Inject<&TitleScreen::_cats>("cats")
-      .Inject<&TitleScreen::_clipPlayers>("clipPlayers");
+      .Inject<&TitleScreen::_clipPlayers>("clipPlayers")
+      .Inject<&TitleScreen::_random>("random");
 }
 
 namespace {
@@ -90,8 +91,8 @@ eng::Routine TitleScreen::Enter() {
   co_await eng::Delay(0.4);
   if (_roofAnchor && !_roofAnchor->Children().empty()) {
     if (auto* anchors = _roofAnchor->Children().front()->Find("@CatAnchors")) {
-      const CatMask cats = TitleUtils::SampleCatsOnRoof(_cats->Mask());
-      TitleUtils::ShowCatsOnRoof(cats, *_templates, *_clipPlayers, *anchors, _catInstances);
+      const CatMask cats = TitleUtils::SampleCatsOnRoof(_cats->Mask(), *_random);
+      TitleUtils::ShowCatsOnRoof(cats, *_templates, *_clipPlayers, *_random, *anchors, _catInstances);
     }
   }
   co_await eng::Delay(0.2);

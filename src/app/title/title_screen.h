@@ -48,6 +48,7 @@ class TitleScreen final : public eng::Component {
   std::shared_ptr<TowerSkinCache> _skins;
   std::shared_ptr<OwnedCats> _cats;
   std::shared_ptr<CatClipPlayers> _clipPlayers;
+  std::shared_ptr<eng::Random> _random;
   eng::Ref<eng::Object> _roofAnchor;
   eng::Ref<TitleUI> _ui;
   eng::Ref<eng::GraphicRaycaster> _raycaster;

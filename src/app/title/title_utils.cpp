@@ -13,10 +13,9 @@ void TitleUtils::ResetCameraProperties(eng::Camera& camera, float roofY) {
   camera.halfHeight = size;
 }
 
-CatMask TitleUtils::SampleCatsOnRoof(CatMask owned) {
+CatMask TitleUtils::SampleCatsOnRoof(CatMask owned, eng::Random& random) {
   const int count = owned.Count();
   if (count <= 1) return owned;
-  auto& random = eng::GlobalRandom();
   // With two cats the draw is 0 or 1, so a single cat; with three, two cats one time in three.
   const int n = std::max(std::min(random.Range(0, count), 3), 1);
   std::vector<CatType> cats;
@@ -26,11 +25,10 @@ CatMask TitleUtils::SampleCatsOnRoof(CatMask owned) {
   return picked;
 }
 
-std::vector<RoofCatPlan> TitleUtils::PlanCatsOnRoof(CatMask cats) {
+std::vector<RoofCatPlan> TitleUtils::PlanCatsOnRoof(CatMask cats, eng::Random& random) {
   std::vector<RoofCatPlan> plan;
   cats.ForEach([&](CatType cat) { plan.push_back({cat, 0, 0}); });
   if (plan.size() > 3) plan.resize(3);  // three anchors; sampling never asks for more
-  auto& random = eng::GlobalRandom();
   std::array<int, 3> order{0, 1, 2};
   if (plan.size() > 1) {
     for (int i = 2; i > 0; --i) std::swap(order[i], order[random.Range(0, i + 1)]);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/ref.h"
+#include "engine/device/random.h"
 #include "engine/render/camera.h"
 #include "engine/scene/object.h"
 #include "features/world_objects/swf_random_sequence_looper.h"
@@ -43,17 +44,17 @@ struct TitleUtils {
 
   // One to three distinct owned cats, drawn with the engine's generator; the only cat when there is
   // one.
-  static CatMask SampleCatsOnRoof(CatMask owned);
+  static CatMask SampleCatsOnRoof(CatMask owned, eng::Random& random);
   // The cats in ascending order, each with its anchor (0 alone, else a shuffle of the three) and
   // its delay (0.2 s alone, else anything from 0.2 to 1 s).
-  static std::vector<RoofCatPlan> PlanCatsOnRoof(CatMask cats);
+  static std::vector<RoofCatPlan> PlanCatsOnRoof(CatMask cats, eng::Random& random);
 
   // Puts the cats on the anchors (the children of `anchors`), each popping up after its delay, and
   // appends them to `out`.
   static void ShowCatsOnRoof(CatMask cats, eng::Templates& templates, CatClipPlayers& players,
-                             eng::Object& anchors, std::vector<RoofCat>& out);
+                             eng::Random& random, eng::Object& anchors, std::vector<RoofCat>& out);
   // Each cat hops down out of sight and is destroyed; the list is cleared at once.
-  static void HideCatsOnRoof(std::vector<RoofCat>& cats);
+  static void HideCatsOnRoof(std::vector<RoofCat>& cats, eng::Random& random);
   // The cat's figure under `parent`, playing its sitting sequences.
   static RoofCat InstantiateCat(CatType cat, eng::Templates& templates, CatClipPlayers& players,
                                 eng::Object& parent);

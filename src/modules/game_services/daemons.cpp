@@ -12,19 +12,10 @@ PencilUpdateDaemon::PencilUpdateDaemon(std::shared_ptr<PencilState> pencils,
                                        std::shared_ptr<PencilUpdateFlag> flag)
     : _pencils(std::move(pencils)), _shown(std::move(shown)), _flag(std::move(flag)) {}
 
-void PencilUpdateDaemon::Start() {
-  eng::Forget(Loop(weak_from_this()));
-}
-
-eng::Task<> PencilUpdateDaemon::Loop(std::weak_ptr<PencilUpdateDaemon> self) {
-  for (;;) {
-    {
-      auto daemon = self.lock();
-      if (!daemon || daemon->_disposed) co_return;
-      daemon->Update();
-    }
-    co_await eng::Delay(1.0);
-  }
+void PencilUpdateDaemon::Tick(double time) {
+  if (_disposed || (_nextStep >= 0 && time < _nextStep)) return;
+  _nextStep = time + 1.0;
+  Update();
 }
 
 void PencilUpdateDaemon::Update() {

@@ -13,22 +13,23 @@
 
 namespace zintra {
 
-class PencilUpdateDaemon : public std::enable_shared_from_this<PencilUpdateDaemon> {
+class PencilUpdateDaemon {
  public:
   PencilUpdateDaemon(std::shared_ptr<PencilState> pencils, std::shared_ptr<DisplayValues> shown,
                      std::shared_ptr<PencilUpdateFlag> flag);
   ~PencilUpdateDaemon() { _disposed = true; }
-  void Start();  // the first step runs at once
+  // Called every frame with the scaled time: one step at once, then one a second of game time.
+  void Tick(double time);
   void Update();
   void Dispose() { _disposed = true; }
   std::function<void()> OnInfiniteEnded;  // the pencil widget leaves its infinite look
 
  private:
-  static eng::Task<> Loop(std::weak_ptr<PencilUpdateDaemon> self);
   std::shared_ptr<PencilState> _pencils;
   std::shared_ptr<DisplayValues> _shown;
   std::shared_ptr<PencilUpdateFlag> _flag;
   bool _disposed = false;
+  double _nextStep = -1;
 };
 
 class DateChangeUpdateDaemon : public std::enable_shared_from_this<DateChangeUpdateDaemon> {

@@ -33,7 +33,7 @@ TEST(TitleUtils, RoofCatCountsFollowTheDraw) {
     std::map<int, int> seen;
     std::set<std::uint32_t> distinctPicks;
     for (int i = 0; i < 3000; ++i) {
-      CatMask picked = TitleUtils::SampleCatsOnRoof(owned);
+      CatMask picked = TitleUtils::SampleCatsOnRoof(owned, eng::GlobalRandom());
       ASSERT_TRUE(owned.Contains(picked)) << c.owned << " owned: only owned cats sit on the roof";
       ++seen[picked.Count()];
       distinctPicks.insert(picked.Flat());
@@ -48,7 +48,7 @@ TEST(TitleUtils, RoofCatCountsFollowTheDraw) {
 
 TEST(TitleUtils, ASingleCatSitsOnTheFirstAnchorAfterAFifthOfASecond) {
   eng::GlobalRandom().Seed(7);
-  auto plan = TitleUtils::PlanCatsOnRoof(CatMask(CatType::Normal));
+  auto plan = TitleUtils::PlanCatsOnRoof(CatMask(CatType::Normal), eng::GlobalRandom());
   ASSERT_EQ(plan.size(), 1u);
   EXPECT_EQ(plan[0].cat, CatType::Normal);
   EXPECT_EQ(plan[0].anchor, 0);
@@ -60,7 +60,7 @@ TEST(TitleUtils, SeveralCatsTakeDistinctShuffledAnchorsInCatOrder) {
   const CatMask cats = CatMask(CatType::Space) | CatType::Rock | CatType::Nerd;
   std::set<std::vector<int>> orders;
   for (int i = 0; i < 200; ++i) {
-    auto plan = TitleUtils::PlanCatsOnRoof(cats);
+    auto plan = TitleUtils::PlanCatsOnRoof(cats, eng::GlobalRandom());
     ASSERT_EQ(plan.size(), 3u);
     EXPECT_EQ(plan[0].cat, CatType::Rock);
     EXPECT_EQ(plan[1].cat, CatType::Nerd);
@@ -76,7 +76,7 @@ TEST(TitleUtils, SeveralCatsTakeDistinctShuffledAnchorsInCatOrder) {
   }
   EXPECT_EQ(orders.size(), 6u) << "every order of the three anchors comes up";
 
-  auto two = TitleUtils::PlanCatsOnRoof(CatMask(CatType::Rock) | CatType::Nerd);
+  auto two = TitleUtils::PlanCatsOnRoof(CatMask(CatType::Rock) | CatType::Nerd, eng::GlobalRandom());
   ASSERT_EQ(two.size(), 2u);
   EXPECT_NE(two[0].anchor, two[1].anchor);
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "lib/core/collections.h"
+#include "lib/core/math_helper.h"
 
 namespace zintra {
 namespace {
@@ -45,6 +46,24 @@ TEST(Collections, ShuffleDrawsOncePerStepAndKeepsTheElements) {
   std::vector<int> left{5};
   EXPECT_EQ(PopRandom(left, a), 5);
   EXPECT_TRUE(left.empty());
+}
+
+TEST(MathHelper, AnglesSplitsAndNumbersReadTheSameEverywhere) {
+  glm::vec2 up = MathHelper::DegTo2(90), left = MathHelper::DegTo2(180);
+  EXPECT_NEAR(up.x, 0, 1e-6);
+  EXPECT_NEAR(up.y, 1, 1e-6);
+  EXPECT_NEAR(left.x, -1, 1e-6);
+  EXPECT_NEAR(left.y, 0, 1e-6);
+  int whole = 0;
+  float fract = 0;
+  MathHelper::SplitFloatToIntAndFract(3.5f, whole, fract);
+  EXPECT_EQ(whole, 3);
+  EXPECT_FLOAT_EQ(fract, 0.5f);
+  MathHelper::SplitFloatToIntAndFract(-1.25f, whole, fract);
+  EXPECT_EQ(whole, -2);
+  EXPECT_FLOAT_EQ(fract, 0.75f);
+  EXPECT_FLOAT_EQ(MathHelper::ParseFloatInvariant("2.5"), 2.5f);
+  EXPECT_THROW(MathHelper::ParseFloatInvariant("2,5"), std::invalid_argument);
 }
 
 }  // namespace

@@ -82,6 +82,7 @@ TEST(TextStage, RefusesWhatWouldBreakAText) {
       {"text/TitleScene.yaml", "\"Tippen zum Starten\"", "\"Tippen\\r\\nzum Starten\"",
        "holds a carriage return"},
       {"text/TitleScene.yaml", "fr: \"Touchez", "fx: \"Touchez", "'fx' is no language tag"},
+      {"text/TitleScene.yaml", "ko: \"터치하여 시작\", ", "", "the text has no ko"},
   };
   for (const auto& s : spoils) {
     auto dir = CopyContent("text-spoilt");

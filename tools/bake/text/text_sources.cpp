@@ -236,7 +236,8 @@ void ReadTextFolder(Context& c, Sets& sets, Gaps& gaps) {
         continue;
       }
       Entry entry;
-      if (ReadTexts(c, file, kv.second, entry, gaps, false)) Add(c, sets, *set, *sub, std::move(entry));
+      // The screens' words are complete in every language, so a text left out of one is refused.
+      if (ReadTexts(c, file, kv.second, entry, gaps, true)) Add(c, sets, *set, *sub, std::move(entry));
     }
   }
 }
