@@ -2,7 +2,9 @@
 
 #include "app/fault_screen.h"
 #include "app/owned_cats.h"
+#include "app/scene_loader.h"
 #include "app/title/title_screen.h"
+#include "app/tower/tower_screen.h"
 #include "engine/core/errors.h"
 
 #include <chrono>
@@ -56,6 +58,17 @@ GameApp::GameApp(AppOptions options, std::unique_ptr<PlatformBackend> platform)
 }
 
 namespace {
+// The scenes' road as the app carries it out: a request, acted on after the frame.
+class AppSceneLoader final : public SceneLoader {
+ public:
+  explicit AppSceneLoader(bool& towerRequested) : _towerRequested(towerRequested) {}
+  static void DescribeService(wirra::ServiceBuilder<AppSceneLoader>& s) { s.Implements<SceneLoader>(); }
+  void LoadTowerScene() override { _towerRequested = true; }
+
+ private:
+  bool& _towerRequested;
+};
+
 // The container hands out views of what the app owns and destroys in its own order.
 template <typename T>
 std::shared_ptr<T> Owned(T& owned) {
@@ -88,6 +101,7 @@ void GameApp::BindPlatform(wirra::Container& c) {
   // Templates name sprites by address; without a baked atlas nothing is bound and they stay empty.
   if (auto* sprites = eng::SharedSprites()) c.Bind(Owned(*sprites));
   c.BindInterfacesTo(std::make_shared<PlayersCats>(*_player));
+  c.BindInterfacesTo(std::make_shared<AppSceneLoader>(_towerRequested));
 }
 
 void GameApp::ShowTitle() {
@@ -103,6 +117,21 @@ void GameApp::ShowTitle() {
     eng::LogWarning("no title screen: {}", e.what());
   } catch (const wirra::ResolveError& e) {
     eng::LogError("the title cannot be shown: {}", e.what());
+    ShowFault(scene, *_templates, e.what());
+  }
+}
+
+void GameApp::ShowTower() {
+  while (!_loop->Scenes().empty()) _loop->UnloadScene(*_loop->Scenes().back());
+  auto& scene = _loop->CreateScene("Tower");
+  auto& context = wirra::SceneContext::Create(
+      scene, *_project, "tower", {[&scene](wirra::Container& c) { InstallSystemServices(c, scene); }});
+  try {
+    TowerScreen::Show(context.GetContainer(), scene);
+  } catch (const eng::MissingAssetError& e) {
+    eng::LogWarning("no tower: {}", e.what());
+  } catch (const wirra::ResolveError& e) {
+    eng::LogError("the tower cannot be shown: {}", e.what());
     ShowFault(scene, *_templates, e.what());
   }
 }
@@ -252,6 +281,10 @@ void GameApp::EnsureFontStyles() {
 
 void GameApp::Step(double seconds) {
   _loop->Frame(seconds);
+  if (_towerRequested) {
+    _towerRequested = false;
+    ShowTower();
+  }
 }
 
 int GameApp::Run() {

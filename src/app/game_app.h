@@ -75,6 +75,7 @@ class GameApp {
   static constexpr std::uint32_t kWorldTapMask = ~(1u << eng::Canvas::kUiLayer);
 
  private:
+  void ShowTower();
   void InstallDrawing();
   void InstallSound();
   void InstallTexts();
@@ -105,6 +106,7 @@ class GameApp {
   std::unique_ptr<wirra::ProjectContext> _project;
   std::vector<eng::Scope> _hooks;
   bool _quit = false;
+  bool _towerRequested = false;  // the title asked for the tower; it loads between frames
 };
 
 }  // namespace zintra

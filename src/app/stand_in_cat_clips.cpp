@@ -22,11 +22,14 @@ class PendingRigPlayer final : public CatClipPlayer {
     eng::Object* tail = rig ? rig->Find("Tail") : nullptr;
     eng::Object* yawn = rig ? rig->Find("Yawn") : nullptr;
     float length = 0.1f;
-    if (sequence == "Sit_Idle" && rig) {
+    // Every pose's sequences move the sitting rig alike: an idle, a yawn, an ear twitch.
+    const auto underscore = sequence.find('_');
+    if (underscore != std::string_view::npos) sequence.remove_prefix(underscore + 1);
+    if (sequence == "Idle" && rig) {
       length = 2.4f;
       Breathe(*rig, 1.02f, 1.2f);
       if (eyes) Blink(*eyes, 1.5f, 0.07f);
-    } else if (sequence == "Sit_Yawn" && rig) {
+    } else if (sequence == "Yawn" && rig) {
       length = 2.0f;
       Breathe(*rig, 1.045f, 1.0f);
       if (eyes) Blink(*eyes, 0.3f, 0.7f);
@@ -39,7 +42,7 @@ class PendingRigPlayer final : public CatClipPlayer {
           if (shown) shown->SetActive(false);
         });
       }
-    } else if (sequence == "Sit_Bug" && tail) {
+    } else if (sequence == "Bug" && tail) {
       length = 1.6f;
       eng::Tweens::RotateZ(tail->GetTransform(), 7, 0.2f)
           .SetEase(eng::EaseType::InOutSine)

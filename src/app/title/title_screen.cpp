@@ -1,7 +1,9 @@
 #include "app/title/title_screen.h"
 
 #include "app/owned_cats.h"
+#include "app/scene_loader.h"
 #include "engine/audio/sound.h"
+#include "engine/input/gestures.h"
 #include "engine/tasks/scheduler.h"
 #include "engine/templates/templates.h"
 #include "engine/ui/canvas.h"
@@ -28,7 +30,9 @@ void TitleScreen::Describe(eng::TypeBuilder<TitleScreen>& t) {
       .Inject<&TitleScreen::_skins>("skins")
       .Inject<&TitleScreen::_cats>("cats")
       .Inject<&TitleScreen::_clipPlayers>("clipPlayers")
-      .Inject<&TitleScreen::_random>("random");
+      .Inject<&TitleScreen::_random>("random")
+
+      .InjectOptional<&TitleScreen::_sceneLoader>("sceneLoader");
 }
 
 namespace {
@@ -98,6 +102,25 @@ eng::Routine TitleScreen::Enter() {
   co_await eng::Delay(0.2);
   if (_ui) _ui->PlayReady();
   if (_raycaster) _raycaster->SetEnabled(true);
+  // A tap anywhere the title's buttons do not take starts the game.
+  if (_sceneLoader) {
+    auto& tap = GetObject().Add<eng::TapGesture>();
+    _tapped = tap.tapped.Connect([this](glm::vec2) { OnTapped(); });
+  }
+}
+
+void TitleScreen::OnTapped() {
+  if (_leaving) return;  // a second tap while the title leaves starts nothing more
+  _leaving = true;
+  if (_raycaster) _raycaster->SetEnabled(false);
+  Run(Leave());
+}
+
+eng::Routine TitleScreen::Leave() {
+  if (_ui) _ui->PlayExit();
+  TitleUtils::HideCatsOnRoof(_catInstances, *_random);
+  co_await eng::Delay(0.8);
+  _sceneLoader->LoadTowerScene();
 }
 
 }  // namespace zintra

@@ -7,6 +7,7 @@
 
 #include "app/title/title_ui.h"
 #include "app/title/title_utils.h"
+#include "engine/core/scope.h"
 #include "engine/scene/scene.h"
 #include "engine/templates/templates.h"
 #include "engine/ui/raycaster.h"
@@ -22,6 +23,7 @@ namespace zintra {
 
 class CatClipPlayers;
 class OwnedCats;
+class SceneLoader;
 class TowerSkinCache;
 
 class TitleScreen final : public eng::Component {
@@ -40,6 +42,9 @@ class TitleScreen final : public eng::Component {
 
  private:
   eng::Routine Enter();
+  // "Tap to start": the title leaves and the tower loads behind it.
+  eng::Routine Leave();
+  void OnTapped();
 
   std::shared_ptr<wirra::Container> _container;
   std::shared_ptr<eng::Templates> _templates;
@@ -49,6 +54,9 @@ class TitleScreen final : public eng::Component {
   std::shared_ptr<OwnedCats> _cats;
   std::shared_ptr<CatClipPlayers> _clipPlayers;
   std::shared_ptr<eng::Random> _random;
+  std::shared_ptr<SceneLoader> _sceneLoader;
+  eng::Scope _tapped;
+  bool _leaving = false;
   eng::Ref<eng::Object> _roofAnchor;
   eng::Ref<TitleUI> _ui;
   eng::Ref<eng::GraphicRaycaster> _raycaster;

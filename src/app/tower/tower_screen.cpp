@@ -1,0 +1,135 @@
+#include "app/tower/tower_screen.h"
+
+#include "app/owned_cats.h"
+#include "app/title/title_utils.h"
+#include "engine/core/log.h"
+#include "engine/device/random.h"
+#include "engine/input/gestures.h"
+#include "engine/render/screen.h"
+#include "engine/templates/templates.h"
+#include "features/world_objects/cat_clip_player.h"
+#include "features/world_objects/tower_layout_calculator.h"
+#include "lib/container/container.h"
+#include "modules/game_asset/tower_skin_cache.h"
+
+namespace zintra {
+
+namespace {
+constexpr std::string_view kMoveInBox = "tower/move_in_box";
+const eng::RegisterType<TowerScreen> registered;
+
+// The skin's lobby stands beside its roof: "tower_skins/day_roof" has "tower_skins/day_lobby".
+std::string LobbyOf(const TowerSkinRoofSet& set) {
+  std::string address = set.roofPrefab;
+  constexpr std::string_view kRoof = "_roof";
+  if (address.ends_with(kRoof)) address.replace(address.size() - kRoof.size(), kRoof.size(), "_lobby");
+  return address;
+}
+}  // namespace
+
+TowerPlan TowerPlan::For(CatMask owned) {
+  TowerPlan plan;
+  for (CatType cat : CatTypeUtils::Ordered)
+    if (owned[cat]) plan.floors.push_back(cat);
+  plan.moveInBox = !owned.Contains(CatMask(CatTypeUtils::RegularMask));
+  return plan;
+}
+
+void TowerScreen::Describe(eng::TypeBuilder<TowerScreen>& t) {
+  t.Base<eng::Component>()
+      .Inject<&TowerScreen::_loop>("loop")
+      .Inject<&TowerScreen::_templates>("templates")
+      .Inject<&TowerScreen::_worldCamera>("worldCamera", "WorldCamera")
+      .Inject<&TowerScreen::_skins>("skins")
+      .Inject<&TowerScreen::_cats>("cats")
+      .Inject<&TowerScreen::_clipPlayers>("clipPlayers");
+}
+
+TowerScreen& TowerScreen::Show(wirra::Container& container, eng::Scene& scene) {
+  auto root = eng::Object::Create("TowerScene");
+  root->SetActive(false);  // wakes once built, with its services
+  auto& tower = root->Add<TowerScreen>();
+  container.Inject(tower);
+  tower._drag = eng::Ref<eng::Gesture>(root->Add<eng::DragGesture>());
+  scene.Attach(root);
+  auto& templates = *tower._templates;
+  const auto& roofSet = tower._skins->GetRoofSet(TowerSkinKey::Day);
+  const TowerPlan plan = TowerPlan::For(tower._cats->Mask());
+  tower._roofY = TowerLayoutCalculator::CalculateRoofWorldY(plan.RoofFloor());
+  eng::Camera& camera = *tower._worldCamera;
+  TitleUtils::ResetCameraProperties(camera, tower._roofY);
+
+  auto bg = eng::Object::Create("BgAnchor");
+  bg->GetTransform().SetLocalPosition({camera.position.x, camera.position.y, 0});
+  bg->SetParent(root.get());
+  tower._bg = eng::Ref<eng::Object>(*bg);
+  container.InstantiateTemplate(templates, roofSet.bgPrefab, *bg);
+
+  // The tower's origin stands over the lobby; floors count up from it.
+  auto body = eng::Object::Create("Tower");
+  body->GetTransform().SetLocalPosition({0, TowerLayoutCalculator::kOriginHeight, 0});
+  body->SetParent(root.get());
+  const std::string lobby = LobbyOf(roofSet);
+  if (templates.Has(lobby)) container.InstantiateTemplate(templates, lobby, *body);
+  TowerBoxFactory factory(templates, *tower._clipPlayers);
+  auto& random = eng::GlobalRandom();
+  int floor = 0;
+  for (CatType cat : plan.floors) {
+    auto slot = eng::Object::Create("Floor_" + CatTypeUtils::ToResourceKeyString(cat));
+    slot->GetTransform().SetLocalPosition({0, TowerLayoutCalculator::CalculateBoxLocalY(floor), 0});
+    slot->SetParent(body.get());
+    if (auto box = factory.Create(cat, *slot, random)) {
+      tower._boxes.push_back(std::move(*box));
+      ++floor;
+    } else {
+      slot->Destroy();  // a cat the build has no box for: the floors above close the gap
+    }
+  }
+  if (plan.moveInBox && templates.Has(kMoveInBox)) {
+    auto slot = eng::Object::Create("Floor_MoveIn");
+    slot->GetTransform().SetLocalPosition({0, TowerLayoutCalculator::CalculateBoxLocalY(floor), 0});
+    slot->SetParent(body.get());
+    container.InstantiateTemplate(templates, kMoveInBox, *slot);
+    ++floor;
+  }
+  // The roof over what was built, which may be lower than planned when a box was missing.
+  tower._roofY = TowerLayoutCalculator::CalculateRoofWorldY(floor);
+  TitleUtils::ResetCameraProperties(camera, tower._roofY);
+  bg->GetTransform().SetLocalPosition({camera.position.x, camera.position.y, 0});
+  auto roof = eng::Object::Create("RoofAnchor");
+  roof->GetTransform().SetLocalPosition({0, tower._roofY, 0});
+  roof->SetParent(root.get());
+  container.InstantiateTemplate(templates, roofSet.roofPrefab, *roof);
+  root->SetActive(true);
+  return tower;
+}
+
+void TowerScreen::OnEnable() {
+  if (_drag) _watcher.SubscribeGesture(*_drag);
+  if (_loop)
+    _tick = _loop->AddHook(eng::Phase::Update, 0,
+                           [this](const eng::FrameTime& t) { Scroll(float(t.deltaTime)); });
+}
+
+void TowerScreen::OnDisable() {
+  _tick = {};
+  _watcher.UnsubscribeGesture();
+  _body.ResetVelocity();
+}
+
+void TowerScreen::Scroll(float dt) {
+  if (!_worldCamera) return;
+  eng::Camera& camera = *_worldCamera;
+  const auto limits = MainCameraCalculator::Build(camera.halfHeight, _roofY);
+  if (_watcher.IsGrabbed) {
+    if (_watcher.JustStarted) _body.ResetVelocity();  // a touch stops a fling at once
+    // Canvas Y grows down the screen; the world's grows up it.
+    const float worldPerCanvas = 2 * camera.halfHeight / eng::LogicalScreen::kCanvasHeight;
+    _body.Feed(limits, camera.position.y, -_watcher.FetchScrollDelta() * worldPerCanvas, dt);
+  } else {
+    _body.Simulate(limits, camera.position.y, dt);
+  }
+  if (_bg) _bg->GetTransform().SetLocalPosition({camera.position.x, camera.position.y, 0});
+}
+
+}  // namespace zintra

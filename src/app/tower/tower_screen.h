@@ -1,0 +1,65 @@
+// The tower scene's root: the skin's sky behind, the lobby at the bottom, one floor box a cat of the
+// player's stacked on it, the move-in box while a regular cat is still to come, and the skin's roof
+// on top. The camera starts at the roof, where the title left it.
+#pragma once
+#include <vector>
+
+#include "engine/core/scope.h"
+#include "engine/render/camera.h"
+#include "engine/scene/loop.h"
+#include "engine/scene/scene.h"
+#include "features/world_objects/tower_box_factory.h"
+#include "modules/camera_handlers/scroll_camera_body.h"
+#include "modules/camera_handlers/scroll_watcher.h"
+
+namespace wirra {
+class Container;
+}
+
+namespace zintra {
+
+class CatClipPlayers;
+class OwnedCats;
+class TowerSkinCache;
+
+// Which floors the tower has, bottom up: the owned cats in display order, the move-in box's floor
+// while a regular cat has not moved in, then the roof.
+struct TowerPlan {
+  std::vector<CatType> floors;
+  bool moveInBox = false;
+  int RoofFloor() const { return static_cast<int>(floors.size()) + (moveInBox ? 1 : 0); }
+  static TowerPlan For(CatMask owned);
+};
+
+class TowerScreen final : public eng::Component {
+ public:
+  static void Describe(eng::TypeBuilder<TowerScreen>& t);
+  static TowerScreen& Show(wirra::Container& container, eng::Scene& scene);
+
+  const std::vector<TowerBox>& Boxes() const { return _boxes; }
+  float RoofWorldY() const { return _roofY; }
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  // One frame of scrolling: the finger's drag, or the fling and the springs; the sky follows.
+  void Scroll(float dt);
+
+  std::shared_ptr<eng::Loop> _loop;
+  std::shared_ptr<eng::Templates> _templates;
+  std::shared_ptr<eng::Camera> _worldCamera;
+  std::shared_ptr<TowerSkinCache> _skins;
+  std::shared_ptr<OwnedCats> _cats;
+  std::shared_ptr<CatClipPlayers> _clipPlayers;
+  std::vector<TowerBox> _boxes;
+  float _roofY = 0;
+  eng::Ref<eng::Object> _bg;
+  eng::Ref<eng::Gesture> _drag;
+  ScrollWatcher _watcher;
+  ScrollCameraBody _body;
+  eng::Scope _tick;
+};
+
+}  // namespace zintra
