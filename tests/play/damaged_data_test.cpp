@@ -44,9 +44,9 @@ fs::path DamagedCopy(const fs::path& data, const std::string& file, Damage damag
   return copy;
 }
 
-// Through the title, into the notice and back, then a few drawn frames.
-constexpr const char* kSteps[] = {"wait 1",   "tap 270 600", "wait 0.5", "tap 57 60",
-                                  "wait 0.5", "key back",    "draw on",  "wait 0.1"};
+// Through the title, into the notice and back, a few drawn frames, then the tap into the tower.
+constexpr const char* kSteps[] = {"wait 1",  "tap 57 60", "wait 0.5",    "key back",
+                                  "draw on", "wait 0.1",  "tap 270 600", "wait 1.5"};
 
 struct Case {
   const char* name;

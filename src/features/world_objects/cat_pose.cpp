@@ -52,7 +52,7 @@ const CatPoseDef& CatPoseConfig::PickRandom(eng::Random& random, CatPoseMask mas
   return kDefs[Sampler::FromWeights(random, weights)];
 }
 
-const CatPoseDef& CatPoseConfig::PickRandom_NoWeight(eng::Random& random, CatPoseMask mask) {
+const CatPoseDef& CatPoseConfig::PickRandomUniform(eng::Random& random, CatPoseMask mask) {
   std::array<int, 4> weights{};
   for (int i = 0; i < 4; ++i)
     if (unsigned(mask) & (1u << i)) weights[i] = 1;

@@ -32,7 +32,7 @@ struct CatPoseConfig {
   static const CatPoseDef& Item(CatPoseType type);
   // A pose of the mask drawn by weight; the mask must allow one.
   static const CatPoseDef& PickRandom(eng::Random& random, CatPoseMask mask);
-  static const CatPoseDef& PickRandom_NoWeight(eng::Random& random, CatPoseMask mask);
+  static const CatPoseDef& PickRandomUniform(eng::Random& random, CatPoseMask mask);
   // How far the clip is raised in the pose: a loaf sits higher.
   static float ClipOffsetY(CatPoseType type) { return CatPoseUtils::GetClipOffsetY(type); }
 };

@@ -38,7 +38,7 @@ TEST(CatPoseConfig, PicksOnlyAllowedPosesByTheirWeights) {
   // Sit 40 against Bindoong 15.
   EXPECT_NEAR(seen[CatPoseType::Sit] / double(kDraws), 40.0 / 55.0, 0.02);
   EXPECT_EQ(CatPoseConfig::PickRandom(random, CatPoseMask::Lie).type, CatPoseType::Lie);
-  EXPECT_EQ(CatPoseConfig::PickRandom_NoWeight(random, CatPoseMask::Lie).type, CatPoseType::Lie);
+  EXPECT_EQ(CatPoseConfig::PickRandomUniform(random, CatPoseMask::Lie).type, CatPoseType::Lie);
   EXPECT_THROW(CatPoseConfig::PickRandom(random, CatPoseMask::None), std::logic_error);
 }
 
