@@ -42,7 +42,8 @@ void TowerScreen::Describe(eng::TypeBuilder<TowerScreen>& t) {
       .Inject<&TowerScreen::_worldCamera>("worldCamera", "WorldCamera")
       .Inject<&TowerScreen::_skins>("skins")
       .Inject<&TowerScreen::_cats>("cats")
-      .Inject<&TowerScreen::_clipPlayers>("clipPlayers");
+      .Inject<&TowerScreen::_clipPlayers>("clipPlayers")
+      .Inject<&TowerScreen::_random>("random");
 }
 
 TowerScreen& TowerScreen::Show(wirra::Container& container, eng::Scene& scene) {
@@ -72,7 +73,7 @@ TowerScreen& TowerScreen::Show(wirra::Container& container, eng::Scene& scene) {
   const std::string lobby = LobbyOf(roofSet);
   if (templates.Has(lobby)) container.InstantiateTemplate(templates, lobby, *body);
   TowerBoxFactory factory(templates, *tower._clipPlayers);
-  auto& random = eng::GlobalRandom();
+  auto& random = *tower._random;
   int floor = 0;
   for (CatType cat : plan.floors) {
     auto slot = eng::Object::Create("Floor_" + CatTypeUtils::ToResourceKeyString(cat));

@@ -53,6 +53,7 @@ class TowerScreen final : public eng::Component {
   std::shared_ptr<TowerSkinCache> _skins;
   std::shared_ptr<OwnedCats> _cats;
   std::shared_ptr<CatClipPlayers> _clipPlayers;
+  std::shared_ptr<eng::Random> _random;
   std::vector<TowerBox> _boxes;
   float _roofY = 0;
   eng::Ref<eng::Object> _bg;
