@@ -44,6 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   // The same bytes as a downloaded archive: unpacked below its folder or refused, never beside it.
   WriteScratch(root / "pack.zip", bytes);
+  fs::create_directories(root / "unpacked");  // a refused archive leaves it empty, never missing
   try {
     eng::ZipReader::Open(root / "pack.zip").ExtractTo(root / "unpacked/inside");
     (void)loc::LangPackUpdater::Check(root / "unpacked/inside");
