@@ -7,8 +7,9 @@
 namespace zintra::fuzz {
 
 std::vector<std::string> Seeds() {
-  std::vector<std::string> seeds = {"12\n15\t0\n16\t1\tFALSE\n17\t2\n\t3\n\t1\t4\n\t5\n15\t6\tTRUE\tTRUE\n13\n",
-                                    "40\tT\tH2\t3,1\n33\tV0\t1,2,3\n43\n100\tX\n7\t0.5\n", "271\t3\n\t9\n0\nx\n"};
+  std::vector<std::string> seeds = {
+      "12\n15\t0\n16\t1\tFALSE\n17\t2\n\t3\n\t1\t4\n\t5\n15\t6\tTRUE\tTRUE\n13\n",
+      "40\tT\tH2\t3,1\n33\tV0\t1,2,3\n43\n100\tX\n7\t0.5\n", "271\t3\n\t9\n0\nx\n"};
   for (const char* file : {"Resources/LangPack/_Scenarios/NONOGRAM_INTRO_2.txt",
                            "Resources/LangPack/_Scenarios/Mission_Normal_0_Accept.txt"})
     if (auto bytes = Packaged(file); !bytes.empty()) seeds.push_back(bytes);

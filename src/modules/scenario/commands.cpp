@@ -17,10 +17,13 @@ const std::shared_ptr<const DialogHideScenarioCommand>& DialogHideScenarioComman
   return instance;
 }
 
-std::string DelayScenarioCommand::ToString() const { return fmt::format("Delay={}", Delay); }
+std::string DelayScenarioCommand::ToString() const {
+  return fmt::format("Delay={}", Delay);
+}
 
 std::string TextScenarioCommand::ToString() const {
-  return fmt::format("TextIndex={}, Channel={}, Cleanup={}, AutoFinish={}", TextIndex, Channel, Cleanup, AutoFinish);
+  return fmt::format("TextIndex={}, Channel={}, Cleanup={}, AutoFinish={}", TextIndex, Channel, Cleanup,
+                     AutoFinish);
 }
 
 }  // namespace zintra::scenario

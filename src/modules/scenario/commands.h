@@ -6,15 +6,21 @@
 
 namespace zintra::scenario {
 
-#define ZINTRA_COMMAND(Name) \
-  std::string ToString() const override { return #Name; }
+#define ZINTRA_COMMAND(Name)              \
+  std::string ToString() const override { \
+    return #Name;                         \
+  }
 
 struct NullScenarioCommand final : ScenarioCommand {
   ZINTRA_COMMAND(NullScenarioCommand)
   static const std::shared_ptr<const NullScenarioCommand>& Instance();
 };
-struct ScreenDimmedStartCommand final : ScenarioCommand { ZINTRA_COMMAND(ScreenDimmedStartCommand) };
-struct ScreenDimmedEndCommand final : ScenarioCommand { ZINTRA_COMMAND(ScreenDimmedEndCommand) };
+struct ScreenDimmedStartCommand final : ScenarioCommand {
+  ZINTRA_COMMAND(ScreenDimmedStartCommand)
+};
+struct ScreenDimmedEndCommand final : ScenarioCommand {
+  ZINTRA_COMMAND(ScreenDimmedEndCommand)
+};
 struct DelayScenarioCommand final : ScenarioCommand {
   explicit DelayScenarioCommand(float delay) : Delay(delay) {}
   float Delay;
@@ -82,7 +88,8 @@ struct NonogramBlinkClueEndScenarioCommand final : ScenarioCommand {
   ZINTRA_COMMAND(NonogramBlinkClueEndScenarioCommand)
 };
 struct NonogramPlayLaneHighlightScenarioCommand final : ScenarioCommand {
-  NonogramPlayLaneHighlightScenarioCommand(std::string token, Lane lane) : Token(std::move(token)), Lane_(lane) {}
+  NonogramPlayLaneHighlightScenarioCommand(std::string token, Lane lane)
+      : Token(std::move(token)), Lane_(lane) {}
   std::string Token;
   Lane Lane_;
   ZINTRA_COMMAND(NonogramPlayLaneHighlightScenarioCommand)
@@ -93,7 +100,8 @@ struct NonogramPlayLaneArrowScenarioCommand final : ScenarioCommand {
   ZINTRA_COMMAND(NonogramPlayLaneArrowScenarioCommand)
 };
 struct NonogramPlayBlockHighlightScenarioCommand final : ScenarioCommand {
-  NonogramPlayBlockHighlightScenarioCommand(std::string token, Lane lane, LaneSpan block, bool reverse, int color)
+  NonogramPlayBlockHighlightScenarioCommand(std::string token, Lane lane, LaneSpan block, bool reverse,
+                                            int color)
       : Token(std::move(token)), Lane_(lane), Block(block), Reverse(reverse), ColorIndex(color) {}
   std::string Token;
   Lane Lane_;
@@ -103,7 +111,8 @@ struct NonogramPlayBlockHighlightScenarioCommand final : ScenarioCommand {
   ZINTRA_COMMAND(NonogramPlayBlockHighlightScenarioCommand)
 };
 struct NonogramPlayCellHighlightScenarioCommand final : ScenarioCommand {
-  NonogramPlayCellHighlightScenarioCommand(std::string token, Coord coord) : Token(std::move(token)), Coord_(coord) {}
+  NonogramPlayCellHighlightScenarioCommand(std::string token, Coord coord)
+      : Token(std::move(token)), Coord_(coord) {}
   std::string Token;
   Coord Coord_;
   ZINTRA_COMMAND(NonogramPlayCellHighlightScenarioCommand)

@@ -69,22 +69,30 @@ const std::string& Field(const std::vector<std::string>& fields, std::size_t i) 
   return fields[i];
 }
 
-bool TabLed(const std::string& line) { return !line.empty() && line.front() == '\t'; }
+bool TabLed(const std::string& line) {
+  return !line.empty() && line.front() == '\t';
+}
 
-CommandPtr ParseFields(const std::vector<std::string>& f, std::uint8_t opcode, const ScenarioCommandParser::Lines& lines,
-                       int& position) {
+CommandPtr ParseFields(const std::vector<std::string>& f, std::uint8_t opcode,
+                       const ScenarioCommandParser::Lines& lines, int& position) {
   using P = ScenarioCommandParser;
   switch (static_cast<ScenarioCommandType>(opcode)) {
-    case ScenarioCommandType::ScreenDimmedStart: return std::make_shared<ScreenDimmedStartCommand>();
-    case ScenarioCommandType::ScreenDimmedEnd: return std::make_shared<ScreenDimmedEndCommand>();
-    case ScenarioCommandType::Delay: return std::make_shared<DelayScenarioCommand>(ParseFloat(Field(f, 1)));
+    case ScenarioCommandType::ScreenDimmedStart:
+      return std::make_shared<ScreenDimmedStartCommand>();
+    case ScenarioCommandType::ScreenDimmedEnd:
+      return std::make_shared<ScreenDimmedEndCommand>();
+    case ScenarioCommandType::Delay:
+      return std::make_shared<DelayScenarioCommand>(ParseFloat(Field(f, 1)));
     case ScenarioCommandType::SceneObjectOverrideSortingStart:
-      return std::make_shared<SceneObjectOverrideSortingStartScenarioCommand>(P::ParseSceneObjectId(Field(f, 1)),
-                                                                              ParseInt<int>(Field(f, 2)));
+      return std::make_shared<SceneObjectOverrideSortingStartScenarioCommand>(
+          P::ParseSceneObjectId(Field(f, 1)), ParseInt<int>(Field(f, 2)));
     case ScenarioCommandType::SceneObjectOverrideSortingEnd:
-      return std::make_shared<SceneObjectOverrideSortingEndScenarioCommand>(P::ParseSceneObjectId(Field(f, 1)));
-    case ScenarioCommandType::DialogShow: return DialogShowScenarioCommand::Instance();
-    case ScenarioCommandType::DialogHide: return DialogHideScenarioCommand::Instance();
+      return std::make_shared<SceneObjectOverrideSortingEndScenarioCommand>(
+          P::ParseSceneObjectId(Field(f, 1)));
+    case ScenarioCommandType::DialogShow:
+      return DialogShowScenarioCommand::Instance();
+    case ScenarioCommandType::DialogHide:
+      return DialogHideScenarioCommand::Instance();
     case ScenarioCommandType::Text1:
     case ScenarioCommandType::Text2: {
       auto index = ParseInt<std::uint16_t>(Field(f, 1));
@@ -114,7 +122,8 @@ CommandPtr ParseFields(const std::vector<std::string>& f, std::uint8_t opcode, c
       std::size_t start = 0;
       while (true) {
         auto at = list.find(',', start);
-        indexes.push_back(ParseInt<int>(list.substr(start, at == std::string_view::npos ? list.npos : at - start)));
+        indexes.push_back(
+            ParseInt<int>(list.substr(start, at == std::string_view::npos ? list.npos : at - start)));
         if (at == std::string_view::npos) break;
         start = at + 1;
       }
@@ -124,10 +133,13 @@ CommandPtr ParseFields(const std::vector<std::string>& f, std::uint8_t opcode, c
       return std::make_shared<NonogramBlinkBoardFillStartScenarioCommand>();
     case ScenarioCommandType::NonogramBlinkBoardFillEnd:
       return std::make_shared<NonogramBlinkBoardFillEndScenarioCommand>();
-    case ScenarioCommandType::NonogramBlinkClueStart: return std::make_shared<NonogramBlinkClueStartScenarioCommand>();
-    case ScenarioCommandType::NonogramBlinkClueEnd: return std::make_shared<NonogramBlinkClueEndScenarioCommand>();
+    case ScenarioCommandType::NonogramBlinkClueStart:
+      return std::make_shared<NonogramBlinkClueStartScenarioCommand>();
+    case ScenarioCommandType::NonogramBlinkClueEnd:
+      return std::make_shared<NonogramBlinkClueEndScenarioCommand>();
     case ScenarioCommandType::NonogramPlayLaneHighlight:
-      return std::make_shared<NonogramPlayLaneHighlightScenarioCommand>(Field(f, 1), P::ParseLane(Field(f, 2)));
+      return std::make_shared<NonogramPlayLaneHighlightScenarioCommand>(Field(f, 1),
+                                                                        P::ParseLane(Field(f, 2)));
     case ScenarioCommandType::NonogramPlayLaneArrow:
       return std::make_shared<NonogramPlayLaneArrowScenarioCommand>(P::ParseLane(Field(f, 1)));
     case ScenarioCommandType::NonogramPlayBlockHighlight: {
@@ -135,7 +147,8 @@ CommandPtr ParseFields(const std::vector<std::string>& f, std::uint8_t opcode, c
       auto lane = P::ParseLane(Field(f, 2));
       auto [a, b] = P::ParseIntPair(Field(f, 3));
       int color = f.size() > 4 ? ParseInt<int>(f[4]) : 0;
-      LaneSpan block{static_cast<std::uint8_t>(std::min(a, b)), static_cast<std::uint8_t>(std::max(a, b) + 1)};
+      LaneSpan block{static_cast<std::uint8_t>(std::min(a, b)),
+                     static_cast<std::uint8_t>(std::max(a, b) + 1)};
       bool reverse = lane.axis == LaneAxis::Horizontal ? a > b : a <= b;
       return std::make_shared<NonogramPlayBlockHighlightScenarioCommand>(token, lane, block, reverse, color);
     }
@@ -151,9 +164,12 @@ CommandPtr ParseFields(const std::vector<std::string>& f, std::uint8_t opcode, c
       return std::make_shared<NonogramPlayTouchGuideScenarioCommand>(token, lane, from, to);
     }
     case ScenarioCommandType::NonogramStopEffect:
-      return std::make_shared<NonogramStopEffectScenarioCommand>(f.size() > 1 ? std::optional(f[1]) : std::nullopt);
-    case ScenarioCommandType::Custom: return std::make_shared<CustomScenarioCommand>(Field(f, 1));
-    default: throw ScenarioParseError(fmt::format("Opcode out of range: {}", opcode));
+      return std::make_shared<NonogramStopEffectScenarioCommand>(f.size() > 1 ? std::optional(f[1])
+                                                                              : std::nullopt);
+    case ScenarioCommandType::Custom:
+      return std::make_shared<CustomScenarioCommand>(Field(f, 1));
+    default:
+      throw ScenarioParseError(fmt::format("Opcode out of range: {}", opcode));
   }
 }
 
@@ -209,7 +225,8 @@ bool ScenarioCommandParser::TryParseChoice(const Lines& lines, int& position, st
   return true;
 }
 
-std::shared_ptr<const TextScenarioCommand> ScenarioCommandParser::TryParseChoiceLine(const std::string& line) {
+std::shared_ptr<const TextScenarioCommand> ScenarioCommandParser::TryParseChoiceLine(
+    const std::string& line) {
   if (!TabLed(line)) return nullptr;
   auto last = line.rfind('\t');
   if (last == 0) return nullptr;
@@ -273,7 +290,7 @@ Scenario ScenarioLoader::Parse(std::string name, const ScenarioCommandParser::Li
 }
 
 std::optional<ScenarioLoader::Fault> ScenarioLoader::Check(const ScenarioCommandParser::Lines& lines,
-                                                          CommandList& out) {
+                                                           CommandList& out) {
   std::optional<Fault> fault;
   int position = 0;
   try {

@@ -11,13 +11,30 @@ namespace zintra::scenario {
 
 // Script opcodes; the values between and above are not commands.
 enum class ScenarioCommandType : std::uint8_t {
-  Null = 0, ScreenDimmedStart = 1, ScreenDimmedEnd = 2, Delay = 7, SceneObjectOverrideSortingStart = 10,
-  SceneObjectOverrideSortingEnd = 11, DialogShow = 12, DialogHide = 13, Text1 = 15, Text2 = 16,
-  BranchChoices = 17, NonogramWaitLaneToBeComplete = 32, NonogramWaitCoordsToBeComplete = 33,
-  NonogramBlinkBoardFillStart = 34, NonogramBlinkBoardFillEnd = 35, NonogramBlinkClueStart = 36,
-  NonogramBlinkClueEnd = 37, NonogramPlayLaneHighlight = 38, NonogramPlayLaneArrow = 39,
-  NonogramPlayBlockHighlight = 40, NonogramPlayCellHighlight = 41, NonogramPlayTouchGuide = 42,
-  NonogramStopEffect = 43, Custom = 100,
+  Null = 0,
+  ScreenDimmedStart = 1,
+  ScreenDimmedEnd = 2,
+  Delay = 7,
+  SceneObjectOverrideSortingStart = 10,
+  SceneObjectOverrideSortingEnd = 11,
+  DialogShow = 12,
+  DialogHide = 13,
+  Text1 = 15,
+  Text2 = 16,
+  BranchChoices = 17,
+  NonogramWaitLaneToBeComplete = 32,
+  NonogramWaitCoordsToBeComplete = 33,
+  NonogramBlinkBoardFillStart = 34,
+  NonogramBlinkBoardFillEnd = 35,
+  NonogramBlinkClueStart = 36,
+  NonogramBlinkClueEnd = 37,
+  NonogramPlayLaneHighlight = 38,
+  NonogramPlayLaneArrow = 39,
+  NonogramPlayBlockHighlight = 40,
+  NonogramPlayCellHighlight = 41,
+  NonogramPlayTouchGuide = 42,
+  NonogramStopEffect = 43,
+  Custom = 100,
 };
 
 // A row ("H3") or column ("V0") of the puzzle, as the tutorial scripts name it.

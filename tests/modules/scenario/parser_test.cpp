@@ -13,7 +13,9 @@ const T& As(const CommandPtr& c) {
   return p ? *p : *none;
 }
 
-Scenario Load(std::vector<std::string> lines) { return ScenarioLoader::Parse("Test", lines); }
+Scenario Load(std::vector<std::string> lines) {
+  return ScenarioLoader::Parse("Test", lines);
+}
 
 TEST(ScenarioParser, TextCommandsTakeTheirChannelAndFlags) {
   struct Case {
@@ -47,19 +49,19 @@ TEST(ScenarioParser, ABadOpcodeIsANullCommandAndTheRestStillParses) {
 }
 
 TEST(ScenarioParser, AnyOtherFaultEmptiesTheScenario) {
-  for (std::vector<std::string> lines : std::vector<std::vector<std::string>>{
-           {"12", "5"},                      // opcode not in the table
-           {"12", "15\t5\ttrue"},            // bool tokens are upper case
-           {"15\t70000"},                    // out of range for a text index
-           {"15"},                           // missing field
-           {"7\t1,5"},                       // invariant decimal point only
-           {"39\tX3"},                       // lane letter
-           {"39\tH300"},                     // lane index is a byte
-           {"41\tT\t3"},                     // a pair needs its comma
-           {"33\tH1\t1,,2"},                 // empty item in a list
-           {"17\t0", "\t1\t2"},              // a result line where a choice is expected
-           {"17\t0", "\t1", "\tx\t2"},       // bad channel in a result
-           {"12", "13", "15\t1\tmaybe"}}) {  // the last line fails
+  for (std::vector<std::string> lines :
+       std::vector<std::vector<std::string>>{{"12", "5"},            // opcode not in the table
+                                             {"12", "15\t5\ttrue"},  // bool tokens are upper case
+                                             {"15\t70000"},          // out of range for a text index
+                                             {"15"},                 // missing field
+                                             {"7\t1,5"},             // invariant decimal point only
+                                             {"39\tX3"},             // lane letter
+                                             {"39\tH300"},           // lane index is a byte
+                                             {"41\tT\t3"},           // a pair needs its comma
+                                             {"33\tH1\t1,,2"},       // empty item in a list
+                                             {"17\t0", "\t1\t2"},  // a result line where a choice is expected
+                                             {"17\t0", "\t1", "\tx\t2"},       // bad channel in a result
+                                             {"12", "13", "15\t1\tmaybe"}}) {  // the last line fails
     auto s = Load(lines);
     EXPECT_TRUE(s.Commands.empty()) << lines.back();
     EXPECT_EQ(s.Name, "Test");

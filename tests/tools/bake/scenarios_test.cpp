@@ -50,11 +50,11 @@ TEST(ScenariosStage, RefusesABadScriptOnItsFileLine) {
     std::string script, lines;
     int line;
   } cases[] = {
-      {"12\n\n9\n13\n", kLines, 3},                       // null command (counting the empty line)
-      {"12\n15\t0\ttrue\n", kLines, 2},                   // emptied scenario
-      {"12\n15\t0\n\t1\n13\n", kLines, 3},                // a TAB line that silently ends the script
-      {"12\n17\t0\n\t1\n\t1\t7\n", kLines, 2},            // a result text that is not written
-      {"12\r\n15\t0\n", kLines, 1},                       // CR LF script
+      {"12\n\n9\n13\n", kLines, 3},             // null command (counting the empty line)
+      {"12\n15\t0\ttrue\n", kLines, 2},         // emptied scenario
+      {"12\n15\t0\n\t1\n13\n", kLines, 3},      // a TAB line that silently ends the script
+      {"12\n17\t0\n\t1\n\t1\t7\n", kLines, 2},  // a result text that is not written
+      {"12\r\n15\t0\n", kLines, 1},             // CR LF script
       {"15\t0\n", "lines:\n  - {en: \"No Chinese.\"}\n", 2},
   };
   for (const auto& c : cases) {

@@ -95,7 +95,7 @@ class ScenariosStage final : public Stage {
     std::vector<std::array<std::string, kLanguages>> texts;
     YAML::Node doc;
     try {
-      doc = YAML::LoadFile((folder(c) / (name + ".yaml")).string());
+      doc = YAML::LoadFile((c.content / "scenarios" / (name + ".yaml")).string());
     } catch (const YAML::BadFile&) {
       c.Refuse(yamlRel, 0, "the script has no dialog lines beside it");
       return;
@@ -166,11 +166,11 @@ class ScenariosStage final : public Stage {
         if (i) out += "\r\n";
         out += texts[i][static_cast<std::size_t>(l)];
       }
-      auto language = std::string(zintra::GameLanguageUtils::ToStringFast(static_cast<zintra::GameLanguage>(l)));
+      auto language =
+          std::string(zintra::GameLanguageUtils::ToStringFast(static_cast<zintra::GameLanguage>(l)));
       c.Write(root / language / (name + ".txt"), out);
     }
   }
-  static fs::path folder(const Context& c) { return c.content / "scenarios"; }
 };
 
 RegisterStage<ScenariosStage> registered;
