@@ -25,10 +25,20 @@ fs::path Fixture(const std::string& name, const std::string& script, const std::
   return dir;
 }
 
-const std::string kLines =
-    "lines:\n"
-    "  - {en: \"Right.\", zh-Hans: \"好。\", fr: \"Bon.\"}\n"
-    "  - {en: \"Two.\", zh-Hans: \"两个。\"}\n";
+// Two lines in all 13 languages; the second one's French left out when `withoutFrench`.
+std::string Lines(bool withoutFrench = false) {
+  std::string yaml = "lines:\n";
+  for (std::string en : {"Right.", "Two."}) {
+    yaml += "  - {en: \"" + en + "\", zh-Hans: \"" + (en == "Two." ? "两个。" : "好。") + "\"";
+    for (const char* tag : {"zh-Hant", "ja", "ko", "fr", "de", "es", "it", "pt", "ru", "tr", "id"})
+      if (!(withoutFrench && en == "Two." && std::string(tag) == "fr"))
+        yaml += std::string(", ") + tag + ": \"" +
+                (std::string(tag) == "fr" ? (en == "Two." ? "Deux." : "Bon.") : en) + "\"";
+    yaml += "}\n";
+  }
+  return yaml;
+}
+const std::string kLines = Lines();
 
 TEST(ScenariosStage, BakesTheScriptAndOneRecordALineInEveryLanguage) {
   auto dir = Fixture("scenarios-ok", "12\n\n15\t0\n16\t1\tFALSE\n13\n", kLines);
@@ -40,7 +50,7 @@ TEST(ScenariosStage, BakesTheScriptAndOneRecordALineInEveryLanguage) {
   auto texts = fr.ReadTextArray("Story");
   ASSERT_EQ(texts.Length(), 2);
   EXPECT_EQ(texts[0], "Bon.");
-  EXPECT_EQ(texts[1], "Two.");  // English stands in
+  EXPECT_EQ(texts[1], "Deux.");
   zintra::loc::LangPackReader zh(root, zintra::GameLanguage::ChineseSimplified);
   EXPECT_EQ(zh.ReadTextArray("Story")[1], "两个。");
 }
@@ -56,6 +66,7 @@ TEST(ScenariosStage, RefusesABadScriptOnItsFileLine) {
       {"12\n17\t0\n\t1\n\t1\t7\n", kLines, 2},  // a result text that is not written
       {"12\r\n15\t0\n", kLines, 1},             // CR LF script
       {"15\t0\n", "lines:\n  - {en: \"No Chinese.\"}\n", 2},
+      {"15\t0\n15\t1\n", Lines(true), 3},  // a language left out
   };
   for (const auto& c : cases) {
     auto faults = RunScenarios(Fixture("scenarios-bad", c.script, c.lines));

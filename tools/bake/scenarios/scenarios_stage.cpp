@@ -2,7 +2,7 @@
 // language) and <Name>.yaml its dialog lines, one list entry a text index, in the 13 languages.
 // The script goes to the pack's _Scenarios folder and the lines to each language's folder, one
 // CR LF record a line. A script that would parse to a null command or an emptied scenario, that
-// points at a line that is not written, or a line without English or Chinese, is refused with its
+// points at a line that is not written, or a line left out of a language, is refused with its
 // file and line.
 #include <fmt/format.h>
 #include <yaml-cpp/yaml.h>
@@ -69,16 +69,11 @@ class ScenariosStage final : public Stage {
     for (const auto& e : fs::directory_iterator(folder))
       if (e.path().extension() == ".txt") scripts.push_back(e.path());
     std::sort(scripts.begin(), scripts.end());
-    std::array<int, kLanguages> missing{};
-    for (const auto& path : scripts) Bake(c, path, missing);
-    for (int l = 0; l < kLanguages; ++l)
-      if (missing[static_cast<std::size_t>(l)] > 0)
-        fmt::print(stderr, "scenarios: {} dialog lines are not written in {} yet; English stands in\n",
-                   missing[static_cast<std::size_t>(l)], LanguageTag(l));
+    for (const auto& path : scripts) Bake(c, path);
   }
 
  private:
-  static void Bake(Context& c, const fs::path& path, std::array<int, kLanguages>& missing) {
+  static void Bake(Context& c, const fs::path& path) {
     const auto name = path.stem().string();
     const auto rel = fs::path("scenarios") / path.filename();
     const auto yamlRel = fs::path("scenarios") / (name + ".yaml");
@@ -128,18 +123,10 @@ class ScenariosStage final : public Stage {
           c.Refuse(yamlRel, kv.second.Mark().line + 1, "a line is one non-empty record");
         row[static_cast<std::size_t>(l)] = std::move(t);
       }
-      for (const char* need : {"en", "zh-Hans"}) {
-        int l = 0;
-        while (LanguageTag(l) != need) ++l;
-        if (row[static_cast<std::size_t>(l)].empty()) c.Refuse(yamlRel, at, fmt::format("no {} text", need));
-      }
-      int en = 0;
-      while (LanguageTag(en) != "en") ++en;
+      // Every text of the pack is written in all 13 languages: a line left out of one is refused.
       for (int l = 0; l < kLanguages; ++l)
-        if (row[static_cast<std::size_t>(l)].empty() && !row[static_cast<std::size_t>(en)].empty()) {
-          row[static_cast<std::size_t>(l)] = row[static_cast<std::size_t>(en)];
-          ++missing[static_cast<std::size_t>(l)];
-        }
+        if (row[static_cast<std::size_t>(l)].empty())
+          c.Refuse(yamlRel, at, fmt::format("no {} text", LanguageTag(l)));
       texts.push_back(std::move(row));
     }
     if (c.Faults().size() == before) {
