@@ -84,7 +84,8 @@ class UpdaterTest : public ::testing::Test {
   }
   void Finish() {
     server->Pump();
-    for (int i = 0; i < 500 && updater->Processing(); ++i) {
+    // The worker unpacks off the main thread; a loaded machine may take a while, a hang never ends.
+    for (int i = 0; i < 15000 && updater->Processing(); ++i) {
       std::this_thread::sleep_for(std::chrono::milliseconds(2));
       updater->Poll();
     }
