@@ -66,15 +66,18 @@ TEST(Tower, TheTitlesTapOpensATowerOfOneBoxACatUnderTheRoof) {
     // A new tower shows its roof first; the move-in box waits while a regular cat is still to come.
     const int floors = cats + (cats < 26 ? 1 : 0);
     EXPECT_FLOAT_EQ(tower.RoofWorldY(), TowerLayoutCalculator::CalculateRoofWorldY(floors));
+    // A new player has no play button yet; a second cat brings it, naming the next level.
+    const auto texts = game.Do("texts").Dump();
+    EXPECT_EQ(texts.find("Bottom/NonogramPlayButton") != std::string::npos, cats > 1) << texts;
     Shoot(game, "tower_" + std::to_string(cats) + "_top");
     auto& camera = game.Driver().App().WorldCamera();
     const float top = camera.position.y;
     // Flung down the tower, the camera comes to rest at the lobby, not past it.
     for (int i = 0; i < 12 && cats > 1; ++i) {
-      game.Do("down 270 150");
-      game.Do("move 270 200");
+      game.Do("down 270 850");
+      game.Do("move 270 800");
       game.Do("move 270 500");
-      game.Do("move 270 850");
+      game.Do("move 270 150");
       game.Do("up");
     }
     game.Do("wait 4");
@@ -92,9 +95,10 @@ TEST(Tower, ADragThatEndsPastTheLimitSpringsBackAndATouchStopsAFling) {
   auto& tower = EnterTower(game);
   auto& camera = game.Driver().App().WorldCamera();
   const auto limits = MainCameraCalculator::Build(camera.halfHeight, tower.RoofWorldY());
+  game.Do("wait 4");  // the view opens above the roof's soft limit and settles first
   // Dragged far over the roof, then let go: the camera is pulled back under MaxY.
-  game.Do("down 270 800");
-  for (int y = 780; y >= 100; y -= 40) game.Do("move 270 " + std::to_string(y));
+  game.Do("down 270 250");
+  for (int y = 270; y <= 760; y += 30) game.Do("move 270 " + std::to_string(y));
   EXPECT_GT(camera.position.y, limits.MaxY);
   game.Do("up");
   game.Do("wait 4");

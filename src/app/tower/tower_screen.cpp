@@ -7,10 +7,15 @@
 #include "engine/input/gestures.h"
 #include "engine/render/screen.h"
 #include "engine/templates/templates.h"
+#include "engine/text/text.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/raycaster.h"
+#include "features/tower_widgets/tower_widget_rules.h"
 #include "features/world_objects/cat_clip_player.h"
 #include "features/world_objects/tower_layout_calculator.h"
 #include "lib/container/container.h"
 #include "modules/game_asset/tower_skin_cache.h"
+#include "modules/game_models/user_data.h"
 
 namespace zintra {
 
@@ -43,7 +48,8 @@ void TowerScreen::Describe(eng::TypeBuilder<TowerScreen>& t) {
       .Inject<&TowerScreen::_skins>("skins")
       .Inject<&TowerScreen::_cats>("cats")
       .Inject<&TowerScreen::_clipPlayers>("clipPlayers")
-      .Inject<&TowerScreen::_random>("random");
+      .Inject<&TowerScreen::_random>("random")
+      .Inject<&TowerScreen::_userData>("userData");
 }
 
 TowerScreen& TowerScreen::Show(wirra::Container& container, eng::Scene& scene) {
@@ -101,8 +107,47 @@ TowerScreen& TowerScreen::Show(wirra::Container& container, eng::Scene& scene) {
   roof->GetTransform().SetLocalPosition({0, tower._roofY, 0});
   roof->SetParent(root.get());
   container.InstantiateTemplate(templates, roofSet.roofPrefab, *roof);
+  tower.ShowHud(container, scene);
   root->SetActive(true);
   return tower;
+}
+
+void TowerScreen::ShowHud(wirra::Container& container, eng::Scene& scene) {
+  constexpr std::string_view kHud = "tower_hud/tower_widget_canvas";
+  if (!_templates->Has(kHud)) return;
+  auto canvas = eng::Object::Create("TowerHudCanvas", true);
+  canvas->SetLayer(eng::Canvas::kUiLayer);
+  canvas->Add<eng::Canvas>();
+  // No button of the HUD acts yet: it takes no touch, so every drag reaches the tower.
+  canvas->Add<eng::GraphicRaycaster>().SetEnabled(false);
+  scene.Attach(canvas);
+  auto& hud = container.InstantiateTemplate(*_templates, kHud, *canvas);
+
+  const UserData& data = *_userData;
+  TowerWidgetFacts facts;
+  facts.catCount = data.CatRepo.Count();
+  if (const auto* normal = const_cast<UserData&>(data).CatRepo.TryGet(CatType::Normal))
+    facts.normalCatHasInterior = normal->Interiors.Count() > 0;
+  facts.tutorialMissionCompleted = data.MissionResult.IsCompletedTutorialMission();
+  facts.gold = data.Wallet.RawGold();
+  facts.normalPlayIndex = data.NonogramProgress.NormalLevel;
+  facts.hardPlayIndex = data.NonogramProgress.HardLevel;
+  facts.normalLevel11Completed = data.NonogramNormalModeResultRepo.IsCompleted(NonogramLevelIndex(11));
+  facts.hardLevel7Completed = data.NonogramHardModeResultRepo.IsCompleted(NonogramLevelIndex(7));
+  facts.mainMissionInProgress = data.MainMissionProgress.InProgress();
+  const auto shown = TowerWidgetRules::Evaluate(facts);
+  auto show = [&hud](std::string_view path, bool on) {
+    if (auto* o = hud.Find(path)) o->SetActive(on);
+  };
+  show("Top/LevelWidget", shown.levelWidget);
+  show("Left/ShopSlot/InteriorShopButton", shown.interiorShop);
+  show("Right/AlbumSlot/AlbumButton", shown.album);
+  show("Right/GallerySlot/GalleryButton", shown.gallery);
+  show("Bottom/NonogramPlayButton", shown.playButton);
+  // The play button names the next level of the normal road, counted from 1.
+  if (auto* level = hud.Find("Bottom/NonogramPlayButton/Button/Level"))
+    if (auto* text = level->Get<eng::Text>())
+      text->SetValue("Level " + std::to_string(facts.normalPlayIndex + 1));
 }
 
 void TowerScreen::OnEnable() {
@@ -124,9 +169,9 @@ void TowerScreen::Scroll(float dt) {
   const auto limits = MainCameraCalculator::Build(camera.halfHeight, _roofY);
   if (_watcher.IsGrabbed) {
     if (_watcher.JustStarted) _body.ResetVelocity();  // a touch stops a fling at once
-    // Canvas Y grows down the screen; the world's grows up it.
+    // Canvas units grow up the screen, as the world's do.
     const float worldPerCanvas = 2 * camera.halfHeight / eng::LogicalScreen::kCanvasHeight;
-    _body.Feed(limits, camera.position.y, -_watcher.FetchScrollDelta() * worldPerCanvas, dt);
+    _body.Feed(limits, camera.position.y, _watcher.FetchScrollDelta() * worldPerCanvas, dt);
   } else {
     _body.Simulate(limits, camera.position.y, dt);
   }

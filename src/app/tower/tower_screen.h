@@ -21,6 +21,7 @@ namespace zintra {
 class CatClipPlayers;
 class OwnedCats;
 class TowerSkinCache;
+class UserData;
 
 // Which floors the tower has, bottom up: the owned cats in display order, the move-in box's floor
 // while a regular cat has not moved in, then the roof.
@@ -44,6 +45,8 @@ class TowerScreen final : public eng::Component {
   void OnDisable() override;
 
  private:
+  // The HUD over the tower, with the buttons the player has earned.
+  void ShowHud(wirra::Container& container, eng::Scene& scene);
   // One frame of scrolling: the finger's drag, or the fling and the springs; the sky follows.
   void Scroll(float dt);
 
@@ -54,6 +57,7 @@ class TowerScreen final : public eng::Component {
   std::shared_ptr<OwnedCats> _cats;
   std::shared_ptr<CatClipPlayers> _clipPlayers;
   std::shared_ptr<eng::Random> _random;
+  std::shared_ptr<UserData> _userData;
   std::vector<TowerBox> _boxes;
   float _roofY = 0;
   eng::Ref<eng::Object> _bg;
