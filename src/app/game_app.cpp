@@ -16,6 +16,8 @@
 #include "engine/device/random.h"
 #include "engine/input/event_pump.h"
 #include "engine/render/sprite_field.h"
+#include "lib/asset_loader/catalog_source.h"
+#include "lib/asset_loader/vantor.h"
 #include "lib/core/camera_registry.h"
 #include "lib/core/time_scale.h"
 #include "lib/sdk_bridge/sdk_manager.h"
@@ -40,9 +42,9 @@ GameApp::GameApp(AppOptions options, std::unique_ptr<PlatformBackend> platform)
   _input->SetScreen(_renderer->Screen());
   // Touches reach the canvases first; what no UI takes goes on to the world's gestures.
   _events = std::make_unique<eng::EventSystem>(*_input);
+  InstallAssets();
   InstallDrawing();
   InstallSound();
-  _templates = std::make_unique<eng::Templates>(_options.data);
   InstallTexts();
   LoadTables();
   // The player's state before any screen: loaded or recovered, or a new player's.
@@ -114,7 +116,10 @@ void GameApp::ShowTitle() {
   try {
     TitleScreen::Show(context.GetContainer(), scene);
   } catch (const eng::MissingAssetError& e) {
-    eng::LogWarning("no title screen: {}", e.what());
+    if (_bundled)
+      eng::LogError("no title screen: {}", e.what());  // the packaged data is damaged
+    else
+      eng::LogWarning("no title screen: {}", e.what());
   } catch (const wirra::ResolveError& e) {
     eng::LogError("the title cannot be shown: {}", e.what());
     ShowFault(scene, *_templates, e.what());
@@ -136,9 +141,26 @@ void GameApp::ShowTower() {
   }
 }
 
+void GameApp::InstallAssets() {
+  // Assets are found by address through the catalog of bundles; data baked without one (tests that
+  // write a few loose files) is read as it lies.
+  _hooks.push_back(vantor::Vantor::Install(_options.data));
+  std::error_code error;
+  _bundled = std::filesystem::exists(vantor::PathConfig::CatalogBin(_options.data), error) ||
+             std::filesystem::exists(_options.data / "aa" / "00", error);
+  _templates = _bundled ? std::make_unique<eng::Templates>(vantor::MakeCatalogSource())
+                        : std::make_unique<eng::Templates>(_options.data);
+  // Bundle reads asked for during a frame finish at the start of the next.
+  _hooks.push_back(
+      _loop->AddHook(eng::Phase::Update, -100000, [](const eng::FrameTime&) { vantor::Vantor::Update(); }));
+}
+
 void GameApp::LoadTables() {
   // The design tables are read once, before anything that may ask for a row.
-  _hooks.push_back(Tables::Install([folders = _folders] {
+  _hooks.push_back(Tables::Install([folders = _folders, bundled = _bundled] {
+    if (bundled)
+      return ReadTableContainer(vantor::Vantor::LoadAsset<vantor::AssetBytes>("TableContainer").bytes,
+                                "TableContainer");
     return ReadTableContainer(folders.ReadPackaged("Resources/TableContainer.bytes"),
                               "Resources/TableContainer.bytes");
   }));
@@ -146,7 +168,7 @@ void GameApp::LoadTables() {
     Tables::Initialize();
   } catch (const std::exception& e) {
     std::error_code error;
-    if (std::filesystem::exists(_options.data / "aa" / "templates", error))
+    if (_bundled || std::filesystem::exists(_options.data / "aa" / "templates", error))
       eng::LogError("{}", e.what());
     else
       eng::LogWarning("no design tables: {}", e.what());  // tests that bring no data
@@ -208,22 +230,27 @@ void GameApp::InstallDrawing() {
   // starts, its sprites empty: quietly when nothing was baked (tests that bring no data), as an error
   // when the rest of the data is there and the table is missing or damaged.
   try {
-    eng::SetSharedSprites(std::make_shared<eng::SpriteAtlas>(_options.data));
+    eng::SetSharedSprites(_bundled ? std::make_shared<eng::SpriteAtlas>(vantor::MakeCatalogSource())
+                                   : std::make_shared<eng::SpriteAtlas>(_options.data));
   } catch (const eng::SpriteError& e) {
     eng::SetSharedSprites(nullptr);
     std::error_code error;
-    if (std::filesystem::exists(_options.data / "aa" / "templates", error))
+    if (_bundled || std::filesystem::exists(_options.data / "aa" / "templates", error))
       eng::LogError("{}", e.what());
     else
       eng::LogWarning("{}", e.what());
   }
   // Animators and directors find their clips, states and timelines by address in the baked data.
-  eng::AnimationLibrary::SetShared(std::make_shared<eng::AnimationLibrary>(_options.data));
+  eng::AnimationLibrary::SetShared(_bundled
+                                       ? std::make_shared<eng::AnimationLibrary>(vantor::MakeCatalogSource())
+                                       : std::make_shared<eng::AnimationLibrary>(_options.data));
 }
 
 void GameApp::InstallSound() {
   // The platform's output: the sound card, or the driver's loopback device mixed on its clock.
-  _sound = std::make_unique<eng::Sound>(_platform->backend->Audio(), _options.data / "aa" / "audio");
+  auto output = _platform->backend->Audio();
+  _sound = _bundled ? std::make_unique<eng::Sound>(output, vantor::MakeCatalogSource())
+                    : std::make_unique<eng::Sound>(output, _options.data / "aa" / "audio");
   // The levels the game's sound settings start from: music a little below the effects, and the
   // listener below full scale, as when no mute holds.
   eng::SetSharedSound(_sound.get());
@@ -241,7 +268,8 @@ void GameApp::InstallSound() {
 
 void GameApp::InstallTexts() {
   // Nunito for the Latin letters, Noto Sans CJK (its Simplified Chinese face) behind it.
-  _texts = std::make_unique<eng::TextSystem>(_folders.packaged / "aa" / "fonts");
+  _texts = _bundled ? std::make_unique<eng::TextSystem>(vantor::MakeCatalogSource())
+                    : std::make_unique<eng::TextSystem>(_folders.packaged / "aa" / "fonts");
   _texts->AddStyle("Interface", {{"Nunito_800ExtraBold.ttf"}, {"NotoSansCJK-Bold.ttc", 2}});
   _hooks.push_back(_texts->Attach(*_loop, _renderer.get()));
 

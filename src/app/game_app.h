@@ -84,6 +84,7 @@ class GameApp {
   void BindPlatform(wirra::Container& c);
   void ShowTitle();
   void LoadTables();
+  void InstallAssets();
 
   AppOptions _options;
   eng::Folders _folders;
@@ -104,6 +105,7 @@ class GameApp {
   std::unique_ptr<eng::Templates> _templates;
   std::unique_ptr<PlayerSave> _player;
   std::unique_ptr<wirra::ProjectContext> _project;
+  bool _bundled = false;  // the packaged data has its catalog of bundles
   std::vector<eng::Scope> _hooks;
   bool _quit = false;
   bool _towerRequested = false;  // the title asked for the tower; it loads between frames

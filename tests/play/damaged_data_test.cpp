@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "lib/asset_loader/resource_catalog.h"
 #include "play.h"
 
 namespace zintra::play {
@@ -48,6 +49,16 @@ fs::path DamagedCopy(const fs::path& data, const std::string& file, Damage damag
 constexpr const char* kSteps[] = {"wait 1",  "tap 57 60", "wait 0.5",    "key back",
                                   "draw on", "wait 0.1",  "tap 270 600", "wait 1.5"};
 
+// The bundle file that holds an address, as the catalog says: "aa/04".
+std::string BundleOf(const fs::path& data, const char* address) {
+  std::ifstream in(data / "aa" / "catalog.bin", std::ios::binary);
+  auto bytes = std::make_shared<const std::string>(std::istreambuf_iterator<char>(in),
+                                                   std::istreambuf_iterator<char>());
+  vantor::ResourceCatalog catalog(bytes, "catalog.bin");
+  return "aa/" +
+         vantor::AssetBundleIdUtils::Name(catalog.GetContainingBundle(vantor::AddressUtils::Hash(address)));
+}
+
 struct Case {
   const char* name;
   const char* file;  // below the packaged folder
@@ -56,8 +67,7 @@ struct Case {
 
 TEST(DamagedData, TheGameNamesTheFileAndDoesNotCrash) {
   const char* data = std::getenv("ZINTRA_DATA");
-  if (!data || !fs::exists(fs::path(data) / "aa" / "atlas" / "sprites.txt"))
-    GTEST_SKIP() << "needs baked data";
+  if (!data || !fs::exists(fs::path(data) / "aa" / "catalog.bin")) GTEST_SKIP() << "needs baked data";
   // The same steps on the data as baked say nothing: every error below comes from the damage.
   {
     Game intact;
@@ -68,25 +78,21 @@ TEST(DamagedData, TheGameNamesTheFileAndDoesNotCrash) {
   }
   // No screen reads a level picture yet; one joins the table when a screen does.
   for (const Case& c : {
-           Case{"font_missing", "aa/fonts/Nunito_800ExtraBold.ttf", Damage::Remove},
-           Case{"font_garbage", "aa/fonts/Nunito_800ExtraBold.ttf", Damage::Garbage},
-           Case{"page_missing", "aa/atlas/title_0.png", Damage::Remove},
-           Case{"page_truncated", "aa/atlas/title_0.png", Damage::Truncate},
-           Case{"page_garbage", "aa/atlas/ui_0.png", Damage::Garbage},
-           Case{"sprites_missing", "aa/atlas/sprites.txt", Damage::Remove},
-           Case{"sprites_garbage", "aa/atlas/sprites.txt", Damage::Garbage},
-           Case{"sprites_truncated", "aa/atlas/sprites.txt", Damage::Truncate},
-           Case{"template_missing", "aa/templates/title/title_ui_chinese_build.flex", Damage::Remove},
-           Case{"template_garbage", "aa/templates/title/title_ui_chinese_build.flex", Damage::Garbage},
-           Case{"template_truncated", "aa/templates/tower_skins/day_roof.flex", Damage::Truncate},
-           Case{"clip_missing", "aa/audio/Bgm_TowerScene.ogg", Damage::Remove},
-           Case{"clip_garbage", "aa/audio/Bgm_TowerScene.ogg", Damage::Garbage},
-           Case{"catalogue_missing", "aa/audio/index.txt", Damage::Remove},
-           Case{"catalogue_garbage", "aa/audio/index.txt", Damage::Garbage},
+           Case{"catalog_missing", "aa/catalog.bin", Damage::Remove},
+           Case{"catalog_garbage", "aa/catalog.bin", Damage::Garbage},
+           Case{"catalog_truncated", "aa/catalog.bin", Damage::Truncate},
+           Case{"tables_missing", "TableContainer", Damage::Remove},
+           Case{"tables_garbage", "TableContainer", Damage::Garbage},
+           Case{"pages_truncated", "ui_0", Damage::Truncate},
+           Case{"clips_missing", "Bgm_TowerScene", Damage::Remove},
+           Case{"fonts_garbage", "Nunito_800ExtraBold", Damage::Garbage},
+           Case{"templates_missing", "title/title_ui", Damage::Remove},
+           Case{"templates_truncated", "title/title_ui", Damage::Truncate},
        }) {
     SCOPED_TRACE(c.name);
-    auto copy = DamagedCopy(data, c.file, c.damage, c.name);
-    const std::string named = fs::path(c.file).filename().string();
+    // A case names a file, or an address whose bundle it damages.
+    const std::string named = fs::path(c.file).has_extension() ? c.file : BundleOf(data, c.file);
+    auto copy = DamagedCopy(data, named, c.damage, c.name);
     std::string said;
     try {
       AppOptions options;

@@ -39,12 +39,14 @@ const T& Load(std::map<std::string, T, std::less<>>& cache, std::string_view add
 
 }  // namespace
 
-AnimationLibrary::AnimationLibrary(std::filesystem::path packaged) : _dir(std::move(packaged)) {}
+AnimationLibrary::AnimationLibrary(std::filesystem::path packaged)
+    : _source(packaged.empty() ? nullptr : MakeLooseFiles(std::move(packaged))) {}
+AnimationLibrary::AnimationLibrary(std::shared_ptr<PackagedSource> source) : _source(std::move(source)) {}
 AnimationLibrary::~AnimationLibrary() = default;
 
 std::string AnimationLibrary::Read(std::string_view folder, std::string_view address) const {
-  std::filesystem::path file = _dir / "aa" / folder / (std::string(address) + ".flex");
-  auto bytes = _dir.empty() ? std::nullopt : TryReadFile(file);
+  std::filesystem::path file = std::filesystem::path("aa") / folder / (std::string(address) + ".flex");
+  auto bytes = _source ? _source->Read(address, file) : std::nullopt;
   if (!bytes)
     throw MissingAssetError("no " + std::string(folder) + " asset \"" + std::string(address) + "\"");
   return *bytes;

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include "engine/io/packaged_source.h"
 
 #include "engine/animation/animation_clip.h"
 #include "engine/animation/animator_controller.h"
@@ -18,6 +19,8 @@ struct TimelineAsset;
 class AnimationLibrary {
  public:
   explicit AnimationLibrary(std::filesystem::path packaged = {});
+  // Clips, controllers and timelines found by address through `source`.
+  explicit AnimationLibrary(std::shared_ptr<PackagedSource> source);
   ~AnimationLibrary();
 
   // MissingAssetError naming the address when there is none; TemplateError when it is damaged.
@@ -35,7 +38,7 @@ class AnimationLibrary {
  private:
   std::string Read(std::string_view folder, std::string_view address) const;
 
-  std::filesystem::path _dir;
+  std::shared_ptr<PackagedSource> _source;
   std::map<std::string, AnimationClip, std::less<>> _clips;
   std::map<std::string, AnimatorController, std::less<>> _controllers;
   std::map<std::string, std::shared_ptr<TimelineAsset>, std::less<>> _timelines;

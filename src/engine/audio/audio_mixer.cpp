@@ -87,9 +87,11 @@ std::shared_ptr<AudioClip> AudioMixer::LoadClip(std::string address, const std::
                                      file.string());
 }
 
-std::shared_ptr<AudioClip> AudioMixer::LoadClipBytes(std::string address, std::string bytes, ClipLoad mode) {
+std::shared_ptr<AudioClip> AudioMixer::LoadClipBytes(std::string address, std::string bytes, ClipLoad mode,
+                                                     std::string file) {
   auto data = std::make_shared<const std::string>(std::move(bytes));
-  return std::make_shared<AudioClip>(_core, std::move(address), std::move(data), mode);
+  return std::make_shared<AudioClip>(_core, std::move(address), std::move(data), mode, std::string_view{},
+                                     std::move(file));
 }
 
 std::shared_ptr<AudioClip> AudioMixer::FailedClip(std::string address, std::string_view why) {

@@ -48,7 +48,8 @@ class AudioMixer {
 
   // A missing or unreadable clip is logged and comes back Failed (silent), never null.
   std::shared_ptr<AudioClip> LoadClip(std::string address, const std::filesystem::path& file, ClipLoad mode);
-  std::shared_ptr<AudioClip> LoadClipBytes(std::string address, std::string bytes, ClipLoad mode);
+  std::shared_ptr<AudioClip> LoadClipBytes(std::string address, std::string bytes, ClipLoad mode,
+                                           std::string file = {});
   // A silent clip standing for one that cannot be had; the reason is logged with the address.
   std::shared_ptr<AudioClip> FailedClip(std::string address, std::string_view why);
   std::unique_ptr<AudioSource> CreateSource(AudioGroup* group = nullptr);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/audio/audio_clip.h"
+#include "engine/io/packaged_source.h"
 
 namespace eng {
 
@@ -20,6 +21,8 @@ class ClipCatalog {
  public:
   // Without a catalogue in the folder (data not baked) every address is unknown.
   ClipCatalog(AudioMixer& mixer, std::filesystem::path folder);
+  // The catalogue and its clips read through `source`, by address ("index", "Sfx_Bbong").
+  ClipCatalog(AudioMixer& mixer, std::shared_ptr<PackagedSource> source);
 
   bool Has(std::string_view address) const;
   std::vector<std::string> Addresses() const;
@@ -27,7 +30,8 @@ class ClipCatalog {
 
  private:
   AudioMixer& _mixer;
-  std::filesystem::path _folder;
+  void ReadIndex(const std::string& text, const std::string& where);
+  std::shared_ptr<PackagedSource> _source;
   std::map<std::string, ClipLoad, std::less<>> _listed;
   std::map<std::string, std::shared_ptr<AudioClip>, std::less<>> _loaded;
 };

@@ -23,16 +23,34 @@ Sound::Sound(AudioOutput output, const std::filesystem::path& folder)
   if (std::ifstream in(layout); in) {
     std::ostringstream text;
     text << in.rdbuf();
-    _mixer->LoadLayout(text.str(), layout.string());
-    auto groups = _mixer->FindMatchingGroups("Master/");
-    if (groups.size() >= 2) {
-      _musicGroup = groups[0];
-      _effectsGroup = groups[1];
-    } else {
-      LogError("{}: the master group needs the music group and then the effects group", layout.string());
-    }
+    LoadLayout(text.str(), layout.string());
   }
   _musicPool = std::make_unique<AudioSourcePool>(*_mixer, _musicGroup);
+}
+
+Sound::Sound(AudioOutput output, std::shared_ptr<PackagedSource> source)
+    : _mixer(std::make_unique<AudioMixer>(output)), _clips(std::make_unique<ClipCatalog>(*_mixer, source)) {
+  try {
+    if (auto text = source->Read("AudioMaster", "AudioMaster.mixer"))
+      LoadLayout(*text, source->Where("AudioMaster", "AudioMaster.mixer"));
+    else
+      LogError("the mixer layout \"AudioMaster\" is missing from {}",
+               source->Where("AudioMaster", "AudioMaster.mixer"));
+  } catch (const std::exception& e) {
+    LogError("the mixer layout cannot be read: {}", e.what());
+  }
+  _musicPool = std::make_unique<AudioSourcePool>(*_mixer, _musicGroup);
+}
+
+void Sound::LoadLayout(const std::string& text, const std::string& where) {
+  _mixer->LoadLayout(text, where);
+  auto groups = _mixer->FindMatchingGroups("Master/");
+  if (groups.size() >= 2) {
+    _musicGroup = groups[0];
+    _effectsGroup = groups[1];
+  } else {
+    LogError("{}: the master group needs the music group and then the effects group", where);
+  }
 }
 
 Sound::~Sound() {

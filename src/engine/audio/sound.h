@@ -19,6 +19,8 @@ class Sound {
  public:
   // folder is the packaged sound folder (aa/audio): its mixer layout and its catalogue.
   Sound(AudioOutput output, const std::filesystem::path& folder);
+  // The layout ("AudioMaster") and the clips found by address through `source`.
+  Sound(AudioOutput output, std::shared_ptr<PackagedSource> source);
   ~Sound();
   Sound(const Sound&) = delete;
   Sound& operator=(const Sound&) = delete;
@@ -44,6 +46,7 @@ class Sound {
  private:
   std::unique_ptr<AudioMixer> _mixer;
   std::unique_ptr<ClipCatalog> _clips;
+  void LoadLayout(const std::string& text, const std::string& where);
   AudioGroup* _musicGroup = nullptr;
   AudioGroup* _effectsGroup = nullptr;
   std::unique_ptr<AudioSourcePool> _musicPool;

@@ -36,14 +36,23 @@ std::shared_ptr<Sprite> Sprite::FromTexture(TexturePtr texture, glm::vec2 pivot0
 
 // The table is one line a record: "page FILE W H", then "sprite ADDRESS PAGE X Y W H PX PY
 // BL BB BR BT PL PB PR PT PPU", X and Y from the page's top left as in its PNG.
-SpriteAtlas::SpriteAtlas(std::filesystem::path dataDir) : _dir(dataDir / "aa" / "atlas") {
-  const auto table = _dir / "sprites.txt";
-  std::ifstream f(table);
-  if (!f) throw SpriteError(table.string() + ": missing (was content baked?)");
+SpriteAtlas::SpriteAtlas(std::filesystem::path dataDir) : SpriteAtlas(MakeLooseFiles(std::move(dataDir))) {}
+
+SpriteAtlas::SpriteAtlas(std::shared_ptr<PackagedSource> source) : _source(std::move(source)) {
+  const std::filesystem::path loose = "aa/atlas/sprites.txt";
+  const std::string table = _source->Where("sprites", loose);
+  std::optional<std::string> text;
+  try {
+    text = _source->Read("sprites", loose);
+  } catch (const std::exception& e) {
+    throw SpriteError(table + ": " + e.what());
+  }
+  if (!text) throw SpriteError(table + ": missing (was content baked?)");
+  std::istringstream f(*text);
   std::string line;
   int lineNo = 0;
   auto fail = [&](const std::string& why) {
-    throw SpriteError(table.string() + ":" + std::to_string(lineNo) + ": " + why);
+    throw SpriteError(table + ":" + std::to_string(lineNo) + ": " + why);
   };
   ++lineNo;
   if (!std::getline(f, line) || line != "zintra-sprites 1") fail("not a sprite table");
@@ -63,7 +72,10 @@ SpriteAtlas::SpriteAtlas(std::filesystem::path dataDir) : _dir(dataDir / "aa" / 
       Page p;
       std::string file;
       if (!(in >> file >> p.width >> p.height) || p.width <= 0 || p.height <= 0) fail("bad page record");
-      p.file = _dir / file;
+      if (file.find_first_of("/\\") != std::string::npos || file.size() < 5 ||
+          file.compare(file.size() - 4, 4, ".png") != 0)
+        fail("bad page file \"" + file + "\"");
+      p.file = file;
       _pages.push_back(std::move(p));
     } else if (kind == "sprite") {
       auto s = std::make_shared<Sprite>();
@@ -90,8 +102,19 @@ SpriteAtlas::SpriteAtlas(std::filesystem::path dataDir) : _dir(dataDir / "aa" / 
 const TexturePtr& SpriteAtlas::PageTexture(std::size_t page) const {
   Page& p = _pages[page];
   if (!p.texture) {
+    const std::string address = p.file.substr(0, p.file.size() - 4);
+    const std::filesystem::path loose = std::filesystem::path("aa/atlas") / p.file;
+    std::optional<std::string> bytes;
     try {
-      p.texture = Texture::Load(p.file);
+      bytes = _source->Read(address, loose);
+    } catch (const std::exception& e) {
+      throw SpriteError(std::string("atlas page ") + p.file + ": " + e.what());
+    }
+    if (!bytes)
+      throw SpriteError("atlas page " + p.file + " is missing from " + _source->Where(address, loose));
+    try {
+      p.texture = Texture::FromImage(
+          DecodePng({reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size()}, p.file));
     } catch (const ImageError& e) {
       throw SpriteError(std::string("atlas page ") + e.what());
     }

@@ -7,6 +7,7 @@
 #include <string>
 #include <unordered_map>
 #include <vector>
+#include "engine/io/packaged_source.h"
 
 #include <glm/glm.hpp>
 
@@ -50,6 +51,8 @@ class SpriteAtlas {
  public:
   // Throws SpriteError naming the table when it is missing or corrupt.
   explicit SpriteAtlas(std::filesystem::path dataDir);
+  // The table ("sprites") and its pages (by file name without ".png") found through `source`.
+  explicit SpriteAtlas(std::shared_ptr<PackagedSource> source);
   SpriteAtlas(const SpriteAtlas&) = delete;
 
   SpritePtr Find(const std::string& address) const;  // null when unknown
@@ -59,13 +62,13 @@ class SpriteAtlas {
 
  private:
   struct Page {
-    std::filesystem::path file;
+    std::string file;  // "ui_0.png"
     int width, height;
     TexturePtr texture;
   };
   const TexturePtr& PageTexture(std::size_t page) const;
 
-  std::filesystem::path _dir;
+  std::shared_ptr<PackagedSource> _source;
   mutable std::vector<Page> _pages;
   struct Entry {
     std::size_t page;

@@ -28,31 +28,33 @@ bool SafeAddress(std::string_view address) {
 
 }  // namespace
 
-Templates::Templates(std::filesystem::path packaged) : _dir(std::move(packaged) / "aa" / "templates") {}
+static std::filesystem::path LoosePath(std::string_view address) {
+  return std::filesystem::path("aa") / "templates" / (std::string(address) + ".flex");
+}
+
+Templates::Templates(std::filesystem::path packaged) : _source(MakeLooseFiles(std::move(packaged))) {}
 
 bool Templates::Has(std::string_view address) const {
-  std::error_code ec;
-  return SafeAddress(address) &&
-         std::filesystem::is_regular_file(_dir / (std::string(address) + ".flex"), ec);
+  return SafeAddress(address) && _source->Has(address, LoosePath(address));
 }
 
 const std::string& Templates::Load(std::string_view address) {
   if (auto it = _loaded.find(std::string(address)); it != _loaded.end()) return it->second;
   if (!SafeAddress(address))
     throw MissingAssetError(fmt::format("\"{}\" is not a template address", address));
-  auto file = _dir / (std::string(address) + ".flex");
+  const auto loose = LoosePath(address);
   std::optional<std::string> bytes;
   try {
-    bytes = TryReadFile(file);
-  } catch (const FileError& e) {
+    bytes = _source->Read(address, loose);
+  } catch (const std::exception& e) {
     throw MissingAssetError(fmt::format("template \"{}\" cannot be read: {}", address, e.what()));
   }
   if (!bytes)
-    throw MissingAssetError(
-        fmt::format("template \"{}\" is missing: no {} (was content baked?)", address, file.string()));
+    throw MissingAssetError(fmt::format("template \"{}\" is missing: no {} (was content baked?)", address,
+                                        _source->Where(address, loose)));
   if (!FlexNode::Verify(*bytes))
-    throw TemplateError(
-        fmt::format("template \"{}\" is corrupt: {} is not packaged data", address, file.string()));
+    throw TemplateError(fmt::format("template \"{}\" is corrupt: {} is not packaged data", address,
+                                    _source->Where(address, loose)));
   return _loaded.emplace(std::string(address), std::move(*bytes)).first->second;
 }
 

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "engine/io/packaged_source.h"
 #include "engine/scene/object.h"
 
 namespace eng {
@@ -22,8 +23,10 @@ enum class Activation { Active, Inactive };
 
 class Templates {
  public:
-  // `packaged` is the baked data folder (build/data).
+  // `packaged` is the baked data folder (build/data), read as loose files.
   explicit Templates(std::filesystem::path packaged);
+  // Templates found by address through `source` (the game's catalog of bundles).
+  explicit Templates(std::shared_ptr<PackagedSource> source) : _source(std::move(source)) {}
 
   // MissingAssetError naming the address when there is no such template; TemplateError naming it
   // and the place when its data is corrupt.
@@ -44,7 +47,7 @@ class Templates {
   static std::shared_ptr<Object> BuildVerified(std::string_view bytes, const std::string& name,
                                                bool underRect);
 
-  std::filesystem::path _dir;
+  std::shared_ptr<PackagedSource> _source;
   std::unordered_map<std::string, std::string> _loaded;
 };
 

@@ -1,5 +1,8 @@
 #include "engine/text/font.h"
 
+#include <fstream>
+#include <sstream>
+
 #include "engine/text/distance_field.h"
 
 #include <system_error>
@@ -42,6 +45,7 @@ struct Font::Handles {
   hb_font_t* hbFont = nullptr;
   hb_buffer_t* buffer = nullptr;
   float perUnit = 1;
+  std::shared_ptr<const void> owner;  // the bytes of a font made from memory
 
   ~Handles() {
     if (buffer) hb_buffer_destroy(buffer);
@@ -60,18 +64,33 @@ std::shared_ptr<Font> Font::Load(const std::filesystem::path& path, int faceInde
   std::error_code ec;
   if (!std::filesystem::is_regular_file(path, ec))
     throw FontError(fmt::format("font file {} is missing", name));
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  if (!in) throw FontError(fmt::format("font file {} cannot be read", name));
+  auto bytes = std::make_shared<const std::string>(std::move(s).str());
+  return FromBytes(bytes, *bytes, name, faceIndex);
+}
+
+std::shared_ptr<Font> Font::FromBytes(std::shared_ptr<const void> owner, std::string_view bytes,
+                                      const std::string& name, int faceIndex) {
   static std::uint32_t nextId = 1;
   std::shared_ptr<Font> font(new Font());
   font->_id = nextId++;
   font->_name = faceIndex == 0 ? name : fmt::format("{} (face {})", name, faceIndex);
   auto& h = *font->_handles;
-  if (FT_Error e = FT_New_Face(Library(), name.c_str(), faceIndex, &h.face)) {
+  h.owner = std::move(owner);
+  if (bytes.empty() || bytes.size() > std::size_t(INT32_MAX))
+    throw FontError(fmt::format("font file {} cannot be read as a font: it is empty", font->_name));
+  if (FT_Error e = FT_New_Memory_Face(Library(), reinterpret_cast<const FT_Byte*>(bytes.data()),
+                                      FT_Long(bytes.size()), faceIndex, &h.face)) {
     h.face = nullptr;
     throw FontError(fmt::format("font file {} cannot be read as a font: {}", font->_name, Describe(e)));
   }
   if (!FT_IS_SCALABLE(h.face) || h.face->units_per_EM == 0)
     throw FontError(fmt::format("font file {} has no outlines", font->_name));
-  h.blob = hb_blob_create_from_file_or_fail(name.c_str());
+  h.blob =
+      hb_blob_create_or_fail(bytes.data(), unsigned(bytes.size()), HB_MEMORY_MODE_READONLY, nullptr, nullptr);
   if (!h.blob) throw FontError(fmt::format("font file {} cannot be read", font->_name));
   h.hbFace = hb_face_create(h.blob, static_cast<unsigned>(faceIndex));
   if (hb_face_get_glyph_count(h.hbFace) == 0)

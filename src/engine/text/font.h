@@ -35,6 +35,9 @@ class Font {
   // Opens face `faceIndex` of a font file (a .ttc holds several). Throws FontError, naming the file,
   // when it is missing, unreadable or not a font.
   static std::shared_ptr<Font> Load(const std::filesystem::path& path, int faceIndex = 0);
+  // The same from the file's bytes, which `owner` keeps alive for the font's life; `name` is for messages.
+  static std::shared_ptr<Font> FromBytes(std::shared_ptr<const void> owner, std::string_view bytes,
+                                         const std::string& name, int faceIndex = 0);
   ~Font();
   Font(const Font&) = delete;
   Font& operator=(const Font&) = delete;

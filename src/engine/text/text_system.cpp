@@ -14,7 +14,10 @@ TextSystem* current = nullptr;
 }  // namespace
 
 TextSystem::TextSystem(std::filesystem::path fontFolder)
-    : _folder(std::move(fontFolder)), _pages(_atlas), _layouter(_atlas) {
+    : TextSystem(MakeLooseFiles(std::move(fontFolder))) {}
+
+TextSystem::TextSystem(std::shared_ptr<PackagedSource> source)
+    : _source(std::move(source)), _pages(_atlas), _layouter(_atlas) {
   current = this;
 }
 
@@ -31,7 +34,21 @@ void TextSystem::AddStyle(const std::string& name, const std::vector<FontFace>& 
   for (const auto& f : faces) {
     std::string key = fmt::format("{}#{}", f.file, f.face);
     auto it = _fonts.find(key);
-    if (it == _fonts.end()) it = _fonts.emplace(key, Font::Load(_folder / f.file, f.face)).first;
+    if (it == _fonts.end()) {
+      std::string address = std::filesystem::path(f.file).replace_extension().string();
+      std::optional<PackagedSource::View> view;
+      try {
+        view = _source->Lend(address, f.file);
+      } catch (const std::exception& e) {
+        throw FontError(fmt::format("font file {} cannot be read: {}", f.file, e.what()));
+      }
+      if (!view)
+        throw FontError(
+            fmt::format("font file {} is missing from {}", f.file, _source->Where(address, f.file)));
+      std::string where = _source->Where(address, f.file);
+      std::string name = where.find(f.file) != std::string::npos ? where : f.file + " in " + where;
+      it = _fonts.emplace(key, Font::FromBytes(view->owner, view->bytes, name, f.face)).first;
+    }
     fonts.push_back(it->second);
   }
   if (fonts.empty()) throw FontError(fmt::format("font style {} names no font", name));

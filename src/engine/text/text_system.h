@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <vector>
+#include "engine/io/packaged_source.h"
 
 #include "engine/core/scope.h"
 #include "engine/text/glyph_pages.h"
@@ -24,6 +25,8 @@ struct FontFace {
 class TextSystem {
  public:
   explicit TextSystem(std::filesystem::path fontFolder);
+  // Fonts found through `source` by their file name without its extension ("Nunito_800ExtraBold").
+  explicit TextSystem(std::shared_ptr<PackagedSource> source);
   ~TextSystem();
   TextSystem(const TextSystem&) = delete;
   TextSystem& operator=(const TextSystem&) = delete;
@@ -55,7 +58,7 @@ class TextSystem {
   void Register(Text& text);
   void Unregister(Text& text);
 
-  std::filesystem::path _folder;
+  std::shared_ptr<PackagedSource> _source;
   std::map<std::string, std::shared_ptr<Font>, std::less<>> _fonts;  // by file and face
   std::map<std::string, FontStack, std::less<>> _styles;
   GlyphAtlas _atlas;
