@@ -23,6 +23,7 @@
 #include "lib/sdk_bridge/sdk_manager.h"
 #include "modules/framework/quit_prompt.h"
 #include "modules/framework/screen_installers.h"
+#include "modules/game_asset/cat_clip_cache.h"
 #include "modules/game_data/table_container.h"
 #include "modules/localization/text_mapper.h"
 
@@ -144,7 +145,13 @@ void GameApp::ShowTower() {
 void GameApp::InstallAssets() {
   // Assets are found by address through the catalog of bundles; data baked without one (tests that
   // write a few loose files) is read as it lies.
-  _hooks.push_back(vantor::Vantor::Install(_options.data));
+  // The caches hold loads of this installation: they are emptied before it ends.
+  ClearAssetCaches();
+  _hooks.push_back(
+      eng::Scope([loader = std::make_shared<eng::Scope>(vantor::Vantor::Install(_options.data))] {
+        ClearAssetCaches();
+        loader->Release();
+      }));
   std::error_code error;
   _bundled = std::filesystem::exists(vantor::PathConfig::CatalogBin(_options.data), error) ||
              std::filesystem::exists(_options.data / "aa" / "00", error);

@@ -32,9 +32,11 @@ std::vector<std::string> Texts(Game& game, std::string_view under) {
 // Every cat has a figure of its own, so none sits on a roof in the bare rig.
 TEST(Title, EveryCatHasItsFigure) {
   Game game;
-  auto& templates = game.Driver().App().GetTemplates();
-  for (CatType cat : CatTypeUtils::All)
-    EXPECT_TRUE(templates.Has(CatClipCache::Get(cat))) << CatClipCache::Get(cat);
+  for (CatType cat : CatTypeUtils::All) {
+    const vantor::AssetBytes& figure = CatClipCache::Get(cat);
+    EXPECT_NO_THROW(eng::Templates::BuildFrom(figure.bytes, CatClipCache::GetAddress(cat)))
+        << CatClipCache::GetAddress(cat);
+  }
 }
 
 // The title comes up by itself: the new player's one cat on the roof, the status text, and the

@@ -12,13 +12,17 @@ namespace zintra {
 
 RoofCat TitleUtils::InstantiateCat(CatType cat, eng::Templates& templates, CatClipPlayers& players,
                                    eng::Object& parent) {
-  std::string address = CatClipCache::Get(cat);
-  if (!templates.Has(address)) {
-    // A cat whose figure is not drawn yet still sits on the roof, in the bare rig.
-    eng::LogWarning("[TitleUtils] no figure {} for the roof", address);
-    address = "cats/cat_rig";
+  eng::Object* placed = nullptr;
+  try {
+    const vantor::AssetBytes& clip = CatClipCache::Get(cat);
+    placed = &eng::Place(eng::Templates::BuildFrom(clip.bytes, CatClipCache::GetAddress(cat)), &parent,
+                         nullptr, {}, eng::Activation::Active);
+  } catch (const std::exception& e) {
+    // A cat whose figure cannot be had still sits on the roof, in the bare rig.
+    eng::LogError("[TitleUtils] no figure for {} on the roof: {}", CatTypeUtils::ToStringFast(cat), e.what());
+    placed = &templates.Instantiate("cats/cat_rig", parent);
   }
-  auto& figure = templates.Instantiate(address, parent);
+  auto& figure = *placed;
   auto looper = std::make_shared<SwfRandomSequenceLooper>(players.For(figure));
   looper->SetSequences({kSequenceNames.begin(), kSequenceNames.end()},
                        {kSequenceWeights.begin(), kSequenceWeights.end()});
