@@ -1,0 +1,119 @@
+// Assets by address: looking addresses up in the catalog (allocations: none), one address whose
+// bundle needs three others loaded cold and warm beside reading the same bytes as loose files, the
+// design tables read at start, and the packaged data in MiB (the loose copies beside the bundles).
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <random>
+
+#include "alloc/allocation_counter.h"
+#include "lib/asset_loader/vantor.h"
+#include "modules/game_data/table_container.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path Data() {
+  const char* data = std::getenv("ZINTRA_DATA");
+  return data ? data : "build/data";
+}
+
+std::string ReadAll(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void BM_CatalogLookup10000(benchmark::State& state) {
+  auto bytes = std::make_shared<const std::string>(ReadAll(Data() / "aa" / "catalog.bin"));
+  if (bytes->empty()) return state.SkipWithError("no baked catalog");
+  vantor::ResourceCatalog catalog(bytes, "catalog.bin");
+  std::vector<vantor::Address> probes;
+  std::mt19937 random(7);
+  for (int i = 0; i < 10000; ++i)
+    probes.push_back(vantor::AddressUtils::Hash("Address_" + std::to_string(random() % 20000)));
+  std::uint64_t found = 0, allocations = 0;
+  for (auto _ : state) {
+    auto before = zintra::AllocationCount();
+    for (vantor::Address a : probes) {
+      vantor::AssetBundleId bundle;
+      found += catalog.TryGetContainingBundle(a, bundle);
+    }
+    allocations += zintra::AllocationCount() - before;
+  }
+  benchmark::DoNotOptimize(found);
+  state.counters["addresses"] = double(catalog.GetAddressCount());
+  state.counters["allocs/10000"] = double(allocations) / double(state.iterations());
+}
+BENCHMARK(BM_CatalogLookup10000)->Unit(benchmark::kMicrosecond);
+
+// A template in the last bundle, which lists every other kind's bundle: atlas, audio and fonts.
+void BM_LoadWithDependencies(benchmark::State& state) {
+  const bool warm = state.range(0) != 0;
+  std::string address = "title/notice_popup";
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto install = vantor::Vantor::Install(Data());
+    if (warm) vantor::Vantor::LoadAsset<vantor::AssetBytes>(address);
+    state.ResumeTiming();
+    auto asset = vantor::Vantor::LoadAsset<vantor::AssetBytes>(address);
+    benchmark::DoNotOptimize(asset.bytes.data());
+    state.PauseTiming();
+    auto id = vantor::Vantor::Impl().Catalog().GetContainingBundle(vantor::AddressUtils::Hash(address));
+    state.counters["dependencies"] = vantor::Vantor::Impl().Catalog().GetDependencies(id).Count();
+    install.Release();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_LoadWithDependencies)->Arg(0)->Arg(1)->ArgNames({"warm"})->Unit(benchmark::kMillisecond);
+
+// The same bytes as the cold load, read as the loose files the bake also leaves: the template and
+// every file of the three kinds its bundle needs.
+void BM_LoadLooseFiles(benchmark::State& state) {
+  std::vector<fs::path> files{Data() / "aa/templates/title/notice_popup.flex"};
+  for (const char* kind : {"atlas", "audio", "fonts"})
+    for (auto& entry : fs::directory_iterator(Data() / "aa" / kind)) files.push_back(entry.path());
+  for (auto _ : state) {
+    std::size_t total = 0;
+    for (const fs::path& f : files) total += ReadAll(f).size();
+    benchmark::DoNotOptimize(total);
+  }
+}
+BENCHMARK(BM_LoadLooseFiles)->Unit(benchmark::kMillisecond);
+
+void BM_LoadTableContainer(benchmark::State& state) {
+  auto install = vantor::Vantor::Install(Data());
+  for (auto _ : state) {
+    auto bytes = vantor::Vantor::LoadAsset<vantor::AssetBytes>("TableContainer");
+    auto tables = zintra::ReadTableContainer(bytes.bytes, "TableContainer");
+    benchmark::DoNotOptimize(tables.get());
+  }
+}
+BENCHMARK(BM_LoadTableContainer)->Unit(benchmark::kMicrosecond);
+
+std::uint64_t SizeOf(const fs::path& dir, bool (*keep)(const fs::path&)) {
+  std::uint64_t total = 0;
+  std::error_code ec;
+  for (auto& e : fs::recursive_directory_iterator(dir, ec))
+    if (e.is_regular_file() && keep(e.path())) total += e.file_size();
+  return total;
+}
+
+// Bytes of packaged data: everything, the bundles and catalog alone, and the loose copies of the
+// kinds the bundles hold, which the game no longer reads.
+void BM_PackagedDataMiB(benchmark::State& state) {
+  auto bundle = [](const fs::path& p) { return p.parent_path().filename() == "aa"; };
+  for (auto _ : state) benchmark::DoNotOptimize(Data());
+  const double mib = 1024.0 * 1024.0;
+  state.counters["all_MiB"] = double(SizeOf(Data(), [](const fs::path&) { return true; })) / mib;
+  state.counters["bundles_MiB"] = double(SizeOf(Data() / "aa", bundle)) / mib;
+  state.counters["loose_MiB"] =
+      double(SizeOf(Data() / "aa", [](const fs::path& p) { return p.parent_path().filename() != "aa"; })) /
+      mib;
+}
+BENCHMARK(BM_PackagedDataMiB)->Iterations(1);
+
+}  // namespace
