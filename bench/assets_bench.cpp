@@ -51,24 +51,26 @@ void BM_CatalogLookup10000(benchmark::State& state) {
 BENCHMARK(BM_CatalogLookup10000)->Unit(benchmark::kMicrosecond);
 
 // A template in the last bundle, which lists every other kind's bundle: atlas, audio and fonts.
+// Cold: a fresh catalog and no bundle loaded; warm: every bundle already loaded.
 void BM_LoadWithDependencies(benchmark::State& state) {
   const bool warm = state.range(0) != 0;
-  std::string address = "title/notice_popup";
+  const std::string address = "title/notice_popup";
+  auto install = vantor::Vantor::Install(Data());
+  if (warm) vantor::Vantor::LoadAsset<vantor::AssetBytes>(address);
   for (auto _ : state) {
-    state.PauseTiming();
-    auto install = vantor::Vantor::Install(Data());
-    if (warm) vantor::Vantor::LoadAsset<vantor::AssetBytes>(address);
-    state.ResumeTiming();
+    if (!warm) {
+      state.PauseTiming();
+      install = vantor::Vantor::Install(Data());
+      state.ResumeTiming();
+    }
     auto asset = vantor::Vantor::LoadAsset<vantor::AssetBytes>(address);
     benchmark::DoNotOptimize(asset.bytes.data());
-    state.PauseTiming();
-    auto id = vantor::Vantor::Impl().Catalog().GetContainingBundle(vantor::AddressUtils::Hash(address));
-    state.counters["dependencies"] = vantor::Vantor::Impl().Catalog().GetDependencies(id).Count();
-    install.Release();
-    state.ResumeTiming();
   }
+  auto id = vantor::Vantor::Impl().Catalog().GetContainingBundle(vantor::AddressUtils::Hash(address));
+  state.counters["dependencies"] = vantor::Vantor::Impl().Catalog().GetDependencies(id).Count();
 }
-BENCHMARK(BM_LoadWithDependencies)->Arg(0)->Arg(1)->ArgNames({"warm"})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadWithDependencies)->Arg(0)->Iterations(10)->ArgNames({"warm"})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadWithDependencies)->Arg(1)->ArgNames({"warm"})->Unit(benchmark::kMicrosecond);
 
 // The same bytes as the cold load, read as the loose files the bake also leaves: the template and
 // every file of the three kinds its bundle needs.

@@ -45,7 +45,7 @@ struct Baked : ::testing::Test {
 };
 
 TEST_F(Baked, EveryAssetIsFoundByItsAddressAndTemplatesListWhatTheyNeed) {
-  Put(dir / "content/templates/addresses.yaml", "PopupContainer: ui/popup\n");
+  Put(dir / "content/addresses.yaml", "PopupContainer: ui/popup\n");
   ASSERT_TRUE(RunBundles(dir).empty());
   auto catalog = Catalog();
   EXPECT_EQ(In(catalog, "TableContainer"), "tables");
@@ -66,7 +66,7 @@ TEST_F(Baked, EveryAssetIsFoundByItsAddressAndTemplatesListWhatTheyNeed) {
 }
 
 TEST_F(Baked, RefusesANameWithoutItsTemplateAndOneAddressTwice) {
-  Put(dir / "content/templates/addresses.yaml",
+  Put(dir / "content/addresses.yaml",
       "PopupContainer: ui/popup\nGone: ui/nothing\nSfx_Bbong: ui/popup\n");
   auto faults = RunBundles(dir);
   ASSERT_EQ(faults.size(), 2u);

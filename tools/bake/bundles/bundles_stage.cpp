@@ -2,7 +2,7 @@
 // the design tables and the small tables of the other kinds in bundle 00, which the game loads
 // first, then one bundle a kind of asset, each listing every bundle it needs. Addresses are the names the
 // code asks for: a template's path ("title/title_ui"), a clip's name ("Sfx_Bbong"), a table's
-// ("TableContainer"), and the addresses that content/templates/addresses.yaml gives templates
+// ("TableContainer"), and the addresses that content/addresses.yaml gives templates
 // ("PopupContainer"). Two addresses with one hash, or one address twice, are refused naming both.
 #include <map>
 
@@ -103,7 +103,7 @@ class BundlesStage final : public Stage {
  private:
   template <typename Add>
   static void ReadAliases(Context& context, const std::map<std::string, fs::path>& templates, Add&& add) {
-    fs::path file = context.content / "templates" / "addresses.yaml";
+    fs::path file = context.content / "addresses.yaml";
     if (!fs::exists(file)) return;
     YAML::Node root;
     try {
