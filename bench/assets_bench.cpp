@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <sstream>
 
 #include "alloc/allocation_counter.h"
 #include "lib/asset_loader/vantor.h"
@@ -22,9 +23,12 @@ fs::path Data() {
   return data ? data : "build/data";
 }
 
+// Read as the loader reads a bundle file, so that the two figures compare the same work.
 std::string ReadAll(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  std::ostringstream s;
+  s << in.rdbuf();
+  return std::move(s).str();
 }
 
 void BM_CatalogLookup10000(benchmark::State& state) {
@@ -60,6 +64,7 @@ void BM_LoadWithDependencies(benchmark::State& state) {
   for (auto _ : state) {
     if (!warm) {
       state.PauseTiming();
+      install.Release();  // before the next installation, whose catalog it would otherwise forget
       install = vantor::Vantor::Install(Data());
       state.ResumeTiming();
     }
