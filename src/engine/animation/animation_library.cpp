@@ -46,7 +46,8 @@ AnimationLibrary::~AnimationLibrary() = default;
 
 std::string AnimationLibrary::Read(std::string_view folder, std::string_view address) const {
   std::filesystem::path file = std::filesystem::path("aa") / folder / (std::string(address) + ".flex");
-  auto bytes = _source ? _source->Read(address, file) : std::nullopt;
+  // In the catalog an animation asset is named with its folder: a template of the same name exists.
+  auto bytes = _source ? _source->Read(std::string(folder) + "/" + std::string(address), file) : std::nullopt;
   if (!bytes)
     throw MissingAssetError("no " + std::string(folder) + " asset \"" + std::string(address) + "\"");
   return *bytes;

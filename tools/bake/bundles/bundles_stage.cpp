@@ -63,6 +63,8 @@ class BundlesStage final : public Stage {
       groups.push_back({kind, {}, {}});
       for (const fs::path& file : files) {
         std::string address = fs::relative(context.out / file, root).replace_extension().generic_string();
+        // Clips, animators and timelines share their names with the templates that play them.
+        if (kind == "animation" || kind == "timelines") address = kind + "/" + address;
         (IsTable(file) ? groups[0] : groups.back()).assets.push_back({address, file});
         if (kind == "templates") templates[address] = file;
       }
