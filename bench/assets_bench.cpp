@@ -1,6 +1,6 @@
 // Assets by address: looking addresses up in the catalog (allocations: none), one address whose
 // bundle needs three others loaded cold and warm beside reading the same bytes as loose files, the
-// design tables read at start, and the packaged data in MiB (the loose copies beside the bundles).
+// design tables read at start, and the packaged data in MiB.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -77,17 +77,34 @@ void BM_LoadWithDependencies(benchmark::State& state) {
 BENCHMARK(BM_LoadWithDependencies)->Arg(0)->Iterations(10)->ArgNames({"warm"})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadWithDependencies)->Arg(1)->ArgNames({"warm"})->Unit(benchmark::kMicrosecond);
 
-// The same bytes as the cold load, read as the loose files the bake also leaves: the template and
-// every file of the three kinds its bundle needs.
+// The same bytes as the cold load, read as loose files: every asset of the template's bundle and of
+// the three it needs, copied out of the bundles once, one file an asset.
 void BM_LoadLooseFiles(benchmark::State& state) {
-  std::vector<fs::path> files{Data() / "aa/templates/title/notice_popup.flex"};
-  for (const char* kind : {"atlas", "audio", "fonts"})
-    for (auto& entry : fs::directory_iterator(Data() / "aa" / kind)) files.push_back(entry.path());
+  auto install = vantor::Vantor::Install(Data());
+  auto& catalog = vantor::Vantor::Impl().Catalog();
+  auto id = catalog.GetContainingBundle(vantor::AddressUtils::Hash("title/notice_popup"));
+  std::vector<vantor::AssetBundleId> bundles{id};
+  auto deps = catalog.GetDependencies(id);
+  for (int i = 0; i < deps.Count(); ++i) bundles.push_back(deps[i]);
+  auto dir = fs::temp_directory_path() / ("zintra-loose-bench-" + std::to_string(::getpid()));
+  fs::create_directories(dir);
+  std::vector<fs::path> files;
+  for (auto b : bundles) {
+    std::string bytes = ReadAll(vantor::PathConfig::GetAssetBundleLoadPath(Data(), b));
+    vantor::BundleFile bundle(bytes, "bundle");
+    for (vantor::Address a : bundle.Addresses()) {
+      auto file = dir / vantor::AddressUtils::Name(a);
+      std::ofstream(file, std::ios::binary) << *bundle.Find(a);
+      files.push_back(file);
+    }
+  }
   for (auto _ : state) {
     std::size_t total = 0;
     for (const fs::path& f : files) total += ReadAll(f).size();
     benchmark::DoNotOptimize(total);
   }
+  state.counters["files"] = double(files.size());
+  fs::remove_all(dir);
 }
 BENCHMARK(BM_LoadLooseFiles)->Unit(benchmark::kMillisecond);
 
@@ -109,8 +126,8 @@ std::uint64_t SizeOf(const fs::path& dir, bool (*keep)(const fs::path&)) {
   return total;
 }
 
-// Bytes of packaged data: everything, the bundles and catalog alone, and the loose copies of the
-// kinds the bundles hold, which the game no longer reads.
+// Bytes of packaged data: everything, the bundles and catalog alone, and whatever loose files are
+// left below aa/ (none once the bake has packed them).
 void BM_PackagedDataMiB(benchmark::State& state) {
   auto bundle = [](const fs::path& p) { return p.parent_path().filename() == "aa"; };
   for (auto _ : state) benchmark::DoNotOptimize(Data());

@@ -11,13 +11,16 @@
 #include "engine/scene/rect_transform.h"
 #include "engine/text/text.h"
 #include "engine/text/text_system.h"
+#include "lib/asset_loader/catalog_source.h"
+#include "lib/asset_loader/vantor.h"
 
 namespace bench {
 
 inline eng::TextSystem& SharedTextSystem() {
   static eng::TextSystem* system = [] {
     const char* data = std::getenv("ZINTRA_DATA");
-    auto* s = new eng::TextSystem(std::filesystem::path(data ? data : "build/data") / "aa/fonts");
+    static eng::Scope install = vantor::Vantor::Install(data ? data : "build/data");
+    auto* s = new eng::TextSystem(vantor::MakeCatalogSource());
     s->AddStyle("Interface", {{"Nunito_800ExtraBold.ttf"}, {"NotoSansCJK-Bold.ttc", 2}});
     return s;
   }();

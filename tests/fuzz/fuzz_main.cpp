@@ -3,14 +3,39 @@
 #include <fstream>
 
 #include "fuzz.h"
+#include "lib/asset_loader/bundle_file.h"
+#include "lib/asset_loader/resource_catalog.h"
 
 namespace zintra::fuzz {
 
 std::string Packaged(std::string_view relative) {
   const char* data = std::getenv("ZINTRA_DATA");
   if (!data) return {};
-  std::ifstream in(std::filesystem::path(data) / relative, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  const std::filesystem::path root(data);
+  std::ifstream in(root / relative, std::ios::binary);
+  if (in) return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  // Packed: "aa/<kind>/<address>.<ext>" is the asset at <address> in the catalog's bundles.
+  std::filesystem::path path(relative);
+  auto it = path.begin();
+  if (it == path.end() || *it != "aa" || ++it == path.end()) return {};
+  std::filesystem::path address;
+  for (++it; it != path.end(); ++it) address /= *it;
+  try {
+    std::ifstream catalogFile(root / "aa" / "catalog.bin", std::ios::binary);
+    auto bytes = std::make_shared<const std::string>(std::istreambuf_iterator<char>(catalogFile),
+                                                     std::istreambuf_iterator<char>());
+    vantor::ResourceCatalog catalog(bytes, "catalog.bin");
+    auto hash = vantor::AddressUtils::Hash(address.replace_extension().generic_string());
+    vantor::AssetBundleId id;
+    if (!catalog.TryGetContainingBundle(hash, id)) return {};
+    std::ifstream bundleFile(root / "aa" / vantor::AssetBundleIdUtils::Name(id), std::ios::binary);
+    vantor::BundleFile bundle({std::istreambuf_iterator<char>(bundleFile), std::istreambuf_iterator<char>()},
+                              "bundle");
+    auto asset = bundle.Find(hash);
+    return asset ? std::string(*asset) : std::string();
+  } catch (const std::exception&) {
+    return {};
+  }
 }
 
 namespace {

@@ -1,5 +1,8 @@
 #include "bake/stage.h"
 
+#include "lib/asset_loader/bundle_file.h"
+#include "lib/asset_loader/resource_catalog.h"
+
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -51,13 +54,40 @@ std::set<std::string> Context::Addresses() const {
 std::set<std::string> Context::Sprites() const {
   std::set<std::string> known;
   // The atlas table lists a sprite a line: "sprite ADDRESS page x y ...".
-  if (std::ifstream table(out / "aa" / "atlas" / "sprites.txt"); table)
+  std::string text;
+  if (std::ifstream table(out / "aa" / "atlas" / "sprites.txt"); table) {
+    std::ostringstream s;
+    s << table.rdbuf();
+    text = std::move(s).str();
+  } else {
+    text = PackedAsset(out, "sprites");  // a bake of one stage, after the loose table was packed
+  }
+  {
+    std::istringstream table(text);
     for (std::string line; std::getline(table, line);) {
       std::istringstream words(line);
       std::string kind, address;
       if (words >> kind >> address && kind == "sprite") known.insert(address);
     }
+  }
   return known;
+}
+
+std::string PackedAsset(const fs::path& out, std::string_view address) {
+  std::error_code ec;
+  if (!fs::exists(out / "aa" / "catalog.bin", ec)) return {};
+  try {
+    vantor::ResourceCatalog catalog(std::make_shared<const std::string>(ReadFile(out / "aa" / "catalog.bin")),
+                                    "aa/catalog.bin");
+    vantor::AssetBundleId id;
+    auto hash = vantor::AddressUtils::Hash(address);
+    if (!catalog.TryGetContainingBundle(hash, id)) return {};
+    vantor::BundleFile bundle(ReadFile(out / "aa" / vantor::AssetBundleIdUtils::Name(id)), "bundle");
+    auto asset = bundle.Find(hash);
+    return asset ? std::string(*asset) : std::string();
+  } catch (const std::exception&) {
+    return {};
+  }
 }
 
 std::vector<StageFactory>& Stages() {

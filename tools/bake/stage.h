@@ -70,5 +70,7 @@ struct RegisterStage {
 // Content hashing for the caches: stable across runs and machines.
 std::uint64_t Hash(std::string_view bytes, std::uint64_t seed = 1469598103934665603ull);
 std::string ReadFile(const fs::path& path);
+// The asset at `address` in the bundles an earlier bake packed into `out`; empty when none.
+std::string PackedAsset(const fs::path& out, std::string_view address);
 
 }  // namespace bake

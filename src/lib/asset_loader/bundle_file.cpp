@@ -50,6 +50,12 @@ std::optional<std::string_view> BundleFile::Find(std::string_view name) const {
   return Find(Address(hash));
 }
 
+std::vector<Address> BundleFile::Addresses() const {
+  std::vector<Address> all;
+  for (const Entry& e : _entries) all.push_back(Address(e.hash));
+  return all;
+}
+
 std::string BundleFile::Write(std::vector<std::pair<std::uint32_t, std::string>> assets) {
   std::sort(assets.begin(), assets.end());
   std::string out = "ZBN1";

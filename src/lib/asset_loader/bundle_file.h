@@ -30,6 +30,7 @@ class BundleFile {
   std::optional<std::string_view> Find(std::string_view name) const;
   std::optional<std::string_view> Find(Address address) const;
   std::size_t Size() const { return _bytes.size(); }
+  std::vector<Address> Addresses() const;  // ascending
 
   static std::string Write(std::vector<std::pair<std::uint32_t, std::string>> assets);
 

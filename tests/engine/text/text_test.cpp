@@ -14,7 +14,7 @@ namespace {
 
 class TextTest : public ::testing::Test {
  protected:
-  TextTest() : system(test::FontFolder()) {
+  TextTest() : system(test::PackagedData()) {
     system.AddStyle("Interface", {{"Nunito_800ExtraBold.ttf"}, {"NotoSansCJK-Bold.ttc", 2}});
   }
 

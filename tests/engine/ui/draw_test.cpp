@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include <glm/gtc/matrix_transform.hpp>
+#include "packaged_data.h"
 #include "temp_dir.h"
 
 #include "engine/render/renderer.h"
@@ -21,11 +22,6 @@
 namespace eng::test {
 namespace {
 
-std::filesystem::path DataFolder() {
-  const char* data = std::getenv("ZINTRA_DATA");
-  return data ? data : "build/data";
-}
-
 Renderer& SharedRenderer() {
   static Renderer* renderer =
       new Renderer(WindowOptions{.title = "test", .width = 540, .height = 960, .hidden = true});
@@ -42,9 +38,9 @@ struct Shift : MeshEffect {
 
 struct DrawTest : ::testing::Test {
   Renderer& renderer = SharedRenderer();
-  SpriteAtlas atlas{DataFolder()};
+  SpriteAtlas atlas{PackagedData()};
   Loop loop;
-  TextSystem texts{DataFolder() / "aa/fonts"};
+  TextSystem texts{PackagedData()};
   Scope textHook;
   UiSystem ui{loop, &renderer};
   Camera hud;

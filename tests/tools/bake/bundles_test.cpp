@@ -26,7 +26,9 @@ std::vector<Fault> RunBundles(const fs::path& dir) {
 
 struct Baked : ::testing::Test {
   fs::path dir = eng::testing::FreshTempDir("bundles");
-  void SetUp() override {
+  void SetUp() override { WriteLoose(); }
+  // What the stages before write, anew at every bake.
+  void WriteLoose() {
     Put(dir / "out/Resources/TableContainer.bytes", "tables");
     Put(dir / "out/aa/audio/index.txt", "Sfx_Bbong decompress\n");
     Put(dir / "out/aa/audio/Sfx_Bbong.ogg", "ogg");
@@ -60,14 +62,17 @@ TEST_F(Baked, EveryAssetIsFoundByItsAddressAndTemplatesListWhatTheyNeed) {
   EXPECT_EQ(catalog.GetDependencies(templates).ToString(), "01, 02");
   EXPECT_EQ(catalog.GetDependencies(vantor::AssetBundleId(1)).Count(), 0);
 
+  EXPECT_FALSE(fs::exists(dir / "out/aa/templates")) << "the packed loose files leave the packaged data";
+  EXPECT_TRUE(fs::exists(dir / "out/Resources/TableContainer.bytes"));
+
   std::string first = ReadFile(dir / "out/aa/catalog.bin");
+  WriteLoose();
   ASSERT_TRUE(RunBundles(dir).empty());
   EXPECT_EQ(ReadFile(dir / "out/aa/catalog.bin"), first) << "the same bytes every time";
 }
 
 TEST_F(Baked, RefusesANameWithoutItsTemplateAndOneAddressTwice) {
-  Put(dir / "content/addresses.yaml",
-      "PopupContainer: ui/popup\nGone: ui/nothing\nSfx_Bbong: ui/popup\n");
+  Put(dir / "content/addresses.yaml", "PopupContainer: ui/popup\nGone: ui/nothing\nSfx_Bbong: ui/popup\n");
   auto faults = RunBundles(dir);
   ASSERT_EQ(faults.size(), 2u);
   EXPECT_EQ(faults[0].line, 2);

@@ -41,6 +41,7 @@ class BundlesStage final : public Stage {
   void Run(Context& context) override {
     // Bundle ids in a fixed order: the tables, then one bundle a kind in name order, templates last,
     // since a template may name a sprite, a font, a clip or an animation of any other.
+    const std::size_t before = context.Faults().size();
     std::vector<Group> groups{{"scripts", {}, {}}};
     std::map<std::string, fs::path> templates;
     std::vector<std::string> kinds;
@@ -100,6 +101,9 @@ class BundlesStage final : public Stage {
       dependencies.push_back(groups[id].needs);
     }
     context.Write("aa/catalog.bin", vantor::ResourceCatalog::Write(dependencies, std::move(locations)));
+    if (context.Faults().size() != before) return;
+    // The game reads only the bundles: the loose files they were packed from leave the packaged data.
+    for (const std::string& kind : kinds) fs::remove_all(context.out / "aa" / kind);
   }
 
  private:
