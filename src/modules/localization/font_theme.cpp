@@ -40,17 +40,17 @@ const FontTheme& FontThemeCache::Load(GameLanguage language) {
   auto& slot = _cache[static_cast<std::size_t>(GameLanguageUtils::ToIndex(language))];
   if (slot) return *slot;
   slot = std::make_unique<FontTheme>();
-  auto path = _folder / (GetAddress(language) + ".json");
+  const std::string address = GetAddress(language);
+  const std::string loose = address + ".json";
+  const std::string path = _source->Where(address, loose);
   try {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw std::runtime_error("missing");
-    std::stringstream s;
-    s << in.rdbuf();
-    auto j = eng::Json::Parse(s.str());
+    auto text = _source->Read(address, loose);
+    if (!text) throw std::runtime_error("missing");
+    auto j = eng::Json::Parse(*text);
     slot->header = ReadStyle(j.Get("header"));
     slot->mainText = ReadStyle(j.Get("mainText"));
   } catch (const std::exception& e) {
-    eng::LogError("FontThemeCache: {} cannot be read ({}); the plain style stands in", path.string(),
+    eng::LogError("FontThemeCache: {} in {} cannot be read ({}); the plain style stands in", address, path,
                   e.what());
   }
   return *slot;

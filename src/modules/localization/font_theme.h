@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/io/packaged_source.h"
 #include "lib/core/game_language.h"
 
 namespace zintra::loc {
@@ -30,12 +31,14 @@ struct FontTheme {
 // unloaded. A theme that cannot be read is logged with its file, and the plain style stands in.
 class FontThemeCache {
  public:
-  explicit FontThemeCache(std::filesystem::path folder) : _folder(std::move(folder)) {}
+  explicit FontThemeCache(std::filesystem::path folder) : _source(eng::MakeLooseFiles(std::move(folder))) {}
+  // The themes found by their addresses ("FontTheme_English") through `source`.
+  explicit FontThemeCache(std::shared_ptr<eng::PackagedSource> source) : _source(std::move(source)) {}
   static std::string GetAddress(GameLanguage language);
   const FontTheme& Load(GameLanguage language);
 
  private:
-  std::filesystem::path _folder;
+  std::shared_ptr<eng::PackagedSource> _source;
   std::array<std::unique_ptr<FontTheme>, GameLanguageUtils::kLanguageCount> _cache;
 };
 

@@ -39,7 +39,9 @@ class ShortDateProvider final : public ITextProvider {
 }  // namespace
 
 Localization::Localization(LocalizationSetup setup)
-    : _setup(std::move(setup)), _locator(*_setup.prefs, _setup.appVersion), _themes(_setup.themes) {}
+    : _setup(std::move(setup)),
+      _locator(*_setup.prefs, _setup.appVersion),
+      _themes(_setup.themeSource ? FontThemeCache(_setup.themeSource) : FontThemeCache(_setup.themes)) {}
 
 Localization::~Localization() {
   if (current == this) current = nullptr;

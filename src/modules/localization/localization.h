@@ -18,8 +18,9 @@
 namespace zintra::loc {
 
 struct LocalizationSetup {
-  std::filesystem::path packagedRoot;  // the packaged pack: .../Resources/LangPack
-  std::filesystem::path themes;        // the font themes: .../aa/fonts
+  std::filesystem::path packagedRoot;                // the packaged pack: .../Resources/LangPack
+  std::filesystem::path themes;                      // the font themes as loose files: .../aa/fonts
+  std::shared_ptr<eng::PackagedSource> themeSource;  // or by address, as the game finds them
   eng::PrefStore* prefs = nullptr;
   LanguageProvider* languages = nullptr;
   std::string appVersion = "1.23.0";

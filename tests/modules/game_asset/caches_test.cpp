@@ -29,19 +29,20 @@ struct RealData : ::testing::Test {
 };
 
 TEST_F(RealData, EverySkinHasARoofSetAndTheCacheKeepsOneSkin) {
+  TowerSkinCache skins;
   for (TowerSkinKey skin : TowerSkinKeyUtils::All) {
-    TowerSkinRoofSet set = TowerSkinCache::GetRoofSet(skin);
+    TowerSkinRoofSet set = skins.GetRoofSet(skin);
     EXPECT_FALSE(set.roofPrefab.empty()) << TowerSkinKeyUtils::ToStringFast(skin);
   }
   TowerSkinHandle handle;
-  EXPECT_FALSE(TowerSkinCache::TryGetHandle(TowerSkinKey::Day, handle));  // GetRoofSet left it as it was
+  EXPECT_FALSE(skins.TryGetHandle(TowerSkinKey::Day, handle));  // GetRoofSet left it as it was
 
-  auto day = TowerSkinCache::GetRoofSetAsync(TowerSkinKey::Day);
-  EXPECT_EQ(TowerSkinCache::GetRoofSetAsync(TowerSkinKey::Day), day);
-  auto night = TowerSkinCache::GetRoofSetAsync(TowerSkinKey::Night);
+  auto day = skins.GetRoofSetAsync(TowerSkinKey::Day);
+  EXPECT_EQ(skins.GetRoofSetAsync(TowerSkinKey::Day), day);
+  auto night = skins.GetRoofSetAsync(TowerSkinKey::Night);
   EXPECT_NE(night, day);
-  EXPECT_FALSE(TowerSkinCache::TryGetHandle(TowerSkinKey::Day, handle));
-  EXPECT_EQ(TowerSkinCache::GetRoofSet(TowerSkinKey::Night).titleGradient, "title/logo_day");
+  EXPECT_FALSE(skins.TryGetHandle(TowerSkinKey::Day, handle));
+  EXPECT_EQ(skins.GetRoofSet(TowerSkinKey::Night).titleGradient, "title/logo_day");
   EXPECT_EQ(TowerSkinCache::GetAddress(TowerSkinKey::Night, TowerSkinElementType::Lobby),
             "TowerSkin_Night_Lobby");
 }
