@@ -284,9 +284,11 @@ void GameApp::InstallTexts() {
   // pack, or a downloaded one registered in the preferences.
   _languages = std::make_unique<LanguageProvider>(*_platform->preferences, eng::TheDevice().locale.language);
   if (auto forced = GameLanguageUtils::FromTag(_options.language)) _languages->UseForThisRun(*forced);
-  _localization = std::make_unique<loc::Localization>(loc::LocalizationSetup{
-      _folders.packaged / "Resources" / "LangPack", _folders.packaged / "aa" / "fonts",
-      _bundled ? vantor::MakeCatalogSource() : nullptr, _platform->preferences.get(), _languages.get()});
+  loc::LocalizationSetup words{_folders.packaged / "Resources" / "LangPack",
+                               _folders.packaged / "aa" / "fonts", _platform->preferences.get(),
+                               _languages.get()};
+  if (_bundled) words.themeSource = vantor::MakeCatalogSource();
+  _localization = std::make_unique<loc::Localization>(std::move(words));
   _localizationCurrent = _localization->MakeCurrent();
   _localization->SetProviderFactory(loc::CreateGameTextProvider);
   // Newer words from the storage address, once the start-up flow names this version's pack.

@@ -18,12 +18,12 @@
 namespace zintra::loc {
 
 struct LocalizationSetup {
-  std::filesystem::path packagedRoot;                // the packaged pack: .../Resources/LangPack
-  std::filesystem::path themes;                      // the font themes as loose files: .../aa/fonts
-  std::shared_ptr<eng::PackagedSource> themeSource;  // or by address, as the game finds them
+  std::filesystem::path packagedRoot;  // the packaged pack: .../Resources/LangPack
+  std::filesystem::path themes;        // the font themes as loose files: .../aa/fonts
   eng::PrefStore* prefs = nullptr;
   LanguageProvider* languages = nullptr;
   std::string appVersion = "1.23.0";
+  std::shared_ptr<eng::PackagedSource> themeSource = nullptr;  // or by address, as the game finds them
 };
 
 class Localization {
