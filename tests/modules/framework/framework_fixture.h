@@ -19,20 +19,16 @@
 #include "modules/framework/interruption_lock.h"
 #include "modules/framework/screen_templates.h"
 #include "modules/framework/spinner.h"
+#include "packaged_data.h"
 
 namespace zintra::test {
-
-inline std::filesystem::path BakedData() {
-  const char* data = std::getenv("ZINTRA_DATA");
-  return data ? data : "build/data";
-}
 
 struct FrameworkTest : ::testing::Test {
   eng::Loop loop;
   eng::Input input{loop};
   eng::EventSystem events{input};
   eng::UiSystem ui{loop, nullptr};
-  eng::Templates templates{BakedData()};
+  eng::Templates templates{eng::test::PackagedData()};  // as the game finds them, through the catalog
   eng::Scope boundTemplates = BindScreenTemplates(templates);
   eng::Scene& scene = loop.CreateScene("Test");
   eng::Object& canvas = MakeCanvas();
