@@ -64,12 +64,17 @@ void TowerBoxFactory::PlaceCat(TowerBox& box, eng::Object& root, eng::Random& ra
   holder->GetTransform().SetLocalScale({kCatScale, kCatScale, 1});
   holder->SetParent(&anchor);
   eng::Object& parent = *holder;
-  std::string clip = CatClipCache::Get(box.cat);
-  if (!_templates.Has(clip)) {
-    eng::LogWarning("[TowerBoxFactory] no figure {}", clip);
-    clip = kBareRig;
+  eng::Object* placed = nullptr;
+  try {
+    const vantor::AssetBytes& clip = CatClipCache::Get(box.cat);
+    placed = &eng::Place(eng::Templates::BuildFrom(clip.bytes, CatClipCache::GetAddress(box.cat)), &parent,
+                         nullptr, {}, eng::Activation::Active);
+  } catch (const std::exception& e) {
+    // A cat whose figure cannot be had still sits in its box, in the bare rig.
+    eng::LogError("[TowerBoxFactory] no figure for {}: {}", CatTypeUtils::ToStringFast(box.cat), e.what());
+    placed = &_templates.Instantiate(kBareRig, parent);
   }
-  auto& figure = _templates.Instantiate(clip, parent);
+  auto& figure = *placed;
   box.figure = eng::Ref<eng::Object>(figure);
   box.looper = std::make_shared<SwfRandomSequenceLooper>(_players.For(figure));
   box.looper->SetSequences(pose.sequenceNames, pose.weights);
