@@ -1,5 +1,5 @@
 // Counted holds and one-way switches. Each change says whether the visible state changed, so the
-// caller acts once, on the edge. A count driven below zero reads as held: pair every Set with one
+// caller acts once, on the edge. A count pushed below zero reads as held: pair every Set with one
 // Unset, best through a scope.
 #pragma once
 #include <algorithm>

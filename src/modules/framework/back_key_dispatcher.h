@@ -30,7 +30,7 @@ struct GlobalBackKeyBlock {
   static inline bool Blocked = false;
 };
 
-// Held while its count is not zero; a count driven below zero counts as held.
+// Held while its count is not zero; a count pushed below zero counts as held.
 class BackKeyLock {
  public:
   void Set() { ++_count; }

@@ -1,4 +1,4 @@
-// The world camera is driven by one behaviour at a time (free scrolling, a cut-scene's walk, a
+// The world camera is moved by one behaviour at a time (free scrolling, a cut-scene's walk, a
 // shop's camera). Handlers stack over the camera; only the top one is enabled and updated, and every
 // one is paused while the update lock is held or the camera is missing or inactive.
 #pragma once

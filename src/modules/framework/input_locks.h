@@ -1,7 +1,7 @@
 // The counted switches that keep player input away while a flow must not be disturbed: every touch
 // (TouchLock), the back key (BackKeyLock), both at once (InputLock), the routing of world taps
 // (GlobalTapGestureLock) and the layers world taps may hit (GlobalTapGestureMask). Side effects run
-// only on the first Set and the last Unset; a count driven below zero counts as held.
+// only on the first Set and the last Unset; a count pushed below zero counts as held.
 #pragma once
 #include <cstdint>
 #include <memory>

@@ -66,8 +66,8 @@ bool MainMissionOrderTable::TryGetNextMissionKey(MainMissionIndex current, Missi
   return false;
 }
 
-std::string_view AchievementConditionUtils::ToStringFast(AchievementConditionType type) {
-  static constexpr std::string_view kNames[] = {"CatCount",
+namespace {
+constexpr std::string_view kConditionNames[] = {"CatCount",
                                                 "InteriorCount",
                                                 "MissionCompleteCount",
                                                 "NonogramNormalLevelCompleteCount",
@@ -82,8 +82,15 @@ std::string_view AchievementConditionUtils::ToStringFast(AchievementConditionTyp
                                                 "GiftUncoveredMatch",
                                                 "TreasurePieceCount",
                                                 "TreasureCount"};
-  if (unsigned(type) >= std::size(kNames)) ThrowOutOfRange("conditionType", int(type));
-  return kNames[unsigned(type)];
+}  // namespace
+
+std::span<const std::string_view> AchievementConditionUtils::Names() {
+  return kConditionNames;
+}
+
+std::string_view AchievementConditionUtils::ToStringFast(AchievementConditionType type) {
+  if (unsigned(type) >= std::size(kConditionNames)) ThrowOutOfRange("conditionType", int(type));
+  return kConditionNames[unsigned(type)];
 }
 
 AchievementStage AchievementInfo::GetNextStage(AchievementStage s) const {

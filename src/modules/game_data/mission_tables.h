@@ -82,6 +82,7 @@ enum class AchievementConditionType : std::uint8_t {
 
 struct AchievementConditionUtils {
   static std::string_view ToStringFast(AchievementConditionType type);
+  static std::span<const std::string_view> Names();  // in the order of the enumeration
   static constexpr bool IsRewardGold(AchievementConditionType t) {
     return t != AchievementConditionType::ConsecutivePlayDays;
   }

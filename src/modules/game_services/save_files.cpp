@@ -159,7 +159,8 @@ std::optional<fs::path> SaveFiles::Archive(const fs::path& file, ArchiveMode mod
   }
   fs::create_directories(_archiveDir);
   if (_archiveIndex < 0) _archiveIndex = eng::GlobalRandom().Range(0, 9999999);
-  const std::time_t now = std::time_t(Chrono::UtcNowUnixSeconds());  // the device clock, virtual when driven
+  const std::time_t now = std::time_t(
+      Chrono::UtcNowUnixSeconds());  // the device clock, which the driver's platform makes virtual
   std::tm utc{};
   gmtime_r(&now, &utc);
   char stamp[32];

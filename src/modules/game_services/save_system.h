@@ -26,7 +26,7 @@ class SaveSystem final : public wirra::ITickable, public wirra::IDisposable {
   bool Save(bool forceArchive);  // true when the state is on disk
   bool SaveImmediateIfPossible(bool forceArchive);
   void Dispose() override { _token = -1; }
-  // The clock that times archives: the device's, so a driven game's clock moves it; tests set it.
+  // The clock that times archives: the device's, so the driver's virtual clock moves it; tests set it.
   std::function<Clock::time_point()> Now = [] {
     return Clock::time_point(std::chrono::seconds(Chrono::UtcNowUnixSeconds()));
   };

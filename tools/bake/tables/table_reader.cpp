@@ -7,27 +7,13 @@
 #include <yaml-cpp/yaml.h>
 
 #include "modules/game_base/nonogram_keys.h"
+#include "modules/game_data/mission_tables.h"
 
 namespace bake::tables {
 
 namespace fs = std::filesystem;
 using zintra::CatTypeUtils;
 
-const std::array<const char*, 15> kAchievementConditionNames = {"CatCount",
-                                                                "InteriorCount",
-                                                                "MissionCompleteCount",
-                                                                "NonogramNormalLevelCompleteCount",
-                                                                "NonogramThemeCompleteCount",
-                                                                "BoxInteriorCount",
-                                                                "GoldEarn",
-                                                                "ConsecutivePlayDays",
-                                                                "NonogramHardLevelCompleteCount",
-                                                                "NonogramSkinCount",
-                                                                "TowerSkinCount",
-                                                                "GiftGiveCount",
-                                                                "GiftUncoveredMatch",
-                                                                "TreasurePieceCount",
-                                                                "TreasureCount"};
 const std::array<const char*, 8> kColorKeyNames = {
     "interior_wall", "ribbon_front",   "ribbon_back",      "ribbon_shade",
     "treasure_wall", "treasure_floor", "treasure_curtain", "treasure_curtain_shade"};
@@ -328,8 +314,9 @@ void ReadAchievements(const fs::path& content, DesignTables& t, const Report& r)
   if (!s.Ok() || !IsList(s, s.Root())) return;
   for (const auto& row : s.Root()) {
     auto condNode = s.Field(row, "condition");
-    auto cond =
-        condNode ? s.Named(*condNode, kAchievementConditionNames, "achievement condition") : std::nullopt;
+    auto cond = condNode
+                    ? s.Named(*condNode, zintra::AchievementConditionUtils::Names(), "achievement condition")
+                    : std::nullopt;
     if (!cond) continue;
     AchievementRow a{s.At(row), s.Int(row, "key", 0, 255), *cond, 0, s.Int(row, "sort", 0, 255),
                      {},        s.Text(row, "title")};

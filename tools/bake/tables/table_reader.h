@@ -18,7 +18,6 @@ void ReadDesignTables(const std::filesystem::path& content, DesignTables& tables
 void CheckDesignTables(const DesignTables& tables, const Report& report);
 
 // Names used by the sources that the vocabulary does not yet spell.
-extern const std::array<const char*, 15> kAchievementConditionNames;
 extern const std::array<const char*, 8> kColorKeyNames;
 
 }  // namespace bake::tables
