@@ -1,5 +1,7 @@
 #include "lib/container/hasher.h"
 
+#include "lib/core/djb2.h"
+
 namespace wirra {
 
 std::int32_t Hasher::Hash(std::u16string_view text) {
@@ -13,27 +15,8 @@ std::int32_t Hasher::Hash(std::u16string_view text) {
 }
 
 std::int32_t Hasher::Hash(std::string_view text) {
-  // Identifiers are nearly always ASCII; other letters are decoded so that the hash matches the one
-  // computed over the same text in UTF-16.
-  std::u16string units;
-  units.reserve(text.size());
-  for (std::size_t i = 0; i < text.size();) {
-    auto c = static_cast<unsigned char>(text[i]);
-    char32_t code = c;
-    int extra = c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : c >= 0xC0 ? 1 : 0;
-    if (extra) code = c & (0x3F >> extra);
-    ++i;
-    for (int k = 0; k < extra && i < text.size(); ++k, ++i)
-      code = (code << 6) | (static_cast<unsigned char>(text[i]) & 0x3F);
-    if (code >= 0x10000) {
-      code -= 0x10000;
-      units.push_back(static_cast<char16_t>(0xD800 + (code >> 10)));
-      units.push_back(static_cast<char16_t>(0xDC00 + (code & 0x3FF)));
-    } else {
-      units.push_back(static_cast<char16_t>(code));
-    }
-  }
-  return Hash(std::u16string_view(units));
+  // Identifiers hash as the UTF-16 text they stand for, so both spellings of a name meet.
+  return Hash(std::u16string_view(zintra::ToUtf16Units(text)));
 }
 
 }  // namespace wirra

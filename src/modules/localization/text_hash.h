@@ -4,12 +4,12 @@
 #include <cstdint>
 #include <string_view>
 
+#include "lib/core/djb2.h"
+
 namespace zintra::loc {
 
 constexpr std::uint32_t HashName(std::string_view name) {
-  std::uint64_t h = 5381;
-  for (char c : name) h = h * 33 + static_cast<std::uint8_t>(c);
-  return static_cast<std::uint32_t>(h) ^ static_cast<std::uint32_t>(h >> 32);
+  return Djb2::Fold(Djb2::HashAscii(name));
 }
 
 static_assert(HashName("") == 5381);
