@@ -2,7 +2,6 @@
 
 #include "app/fault_screen.h"
 #include "app/owned_cats.h"
-#include "app/scene_loader.h"
 #include "app/title/title_screen.h"
 #include "app/tower/tower_screen.h"
 #include "engine/core/errors.h"
@@ -22,10 +21,12 @@
 #include "lib/core/time_scale.h"
 #include "lib/sdk_bridge/sdk_manager.h"
 #include "modules/framework/quit_prompt.h"
+#include "modules/framework/scene_transition.h"
 #include "modules/framework/screen_installers.h"
 #include "modules/game_asset/cat_clip_cache.h"
 #include "modules/game_data/table_container.h"
 #include "modules/localization/text_mapper.h"
+#include "modules/tower_shell/scene_loader.h"
 
 namespace zintra {
 
@@ -61,15 +62,24 @@ GameApp::GameApp(AppOptions options, std::unique_ptr<PlatformBackend> platform)
 }
 
 namespace {
-// The scenes' road as the app carries it out: a request, acted on after the frame.
-class AppSceneLoader final : public SceneLoader {
+// The scenes' road as the app carries it out: a request, acted on after the frame, whose task
+// completes once the new tower is built; with the veil over the change when asked.
+class AppSceneLoader final : public ISceneLoader {
  public:
-  explicit AppSceneLoader(bool& towerRequested) : _towerRequested(towerRequested) {}
-  static void DescribeService(wirra::ServiceBuilder<AppSceneLoader>& s) { s.Implements<SceneLoader>(); }
-  void LoadTowerScene() override { _towerRequested = true; }
+  AppSceneLoader(std::vector<eng::TaskSource<>>& requests, std::shared_ptr<SceneTransition> veil)
+      : _requests(requests), _veil(std::move(veil)) {}
+  eng::Task<> LoadTowerSceneAsync(bool transition) override {
+    auto veil = transition ? _veil : nullptr;
+    if (veil) co_await veil->EnterAsync();
+    auto& request = _requests.emplace_back();
+    auto built = request.GetTask();
+    co_await built;
+    if (veil) veil->Exit();
+  }
 
  private:
-  bool& _towerRequested;
+  std::vector<eng::TaskSource<>>& _requests;
+  std::shared_ptr<SceneTransition> _veil;
 };
 
 // The container hands out views of what the app owns and destroys in its own order.
@@ -104,7 +114,10 @@ void GameApp::BindPlatform(wirra::Container& c) {
   // Templates name sprites by address; without a baked atlas nothing is bound and they stay empty.
   if (auto* sprites = eng::SharedSprites()) c.Bind(Owned(*sprites));
   c.BindInterfacesTo(std::make_shared<PlayersCats>(*_player));
-  c.BindInterfacesTo(std::make_shared<AppSceneLoader>(_towerRequested));
+  // One veil for the whole run, over every change of scene and of activity.
+  auto veil = std::make_shared<SceneTransition>();
+  c.Bind(veil);
+  c.Bind(std::shared_ptr<ISceneLoader>(std::make_shared<AppSceneLoader>(_towerRequests, veil)));
 }
 
 void GameApp::ShowTitle() {
@@ -318,9 +331,11 @@ void GameApp::EnsureFontStyles() {
 
 void GameApp::Step(double seconds) {
   _loop->Frame(seconds);
-  if (_towerRequested) {
-    _towerRequested = false;
+  if (!_towerRequests.empty()) {
+    auto requests = std::move(_towerRequests);
+    _towerRequests.clear();
     ShowTower();
+    for (auto& request : requests) request.TrySetResult();
   }
 }
 

@@ -17,6 +17,7 @@
 #include "engine/render/draw_pass.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/loop.h"
+#include "engine/tasks/task_source.h"
 #include "engine/templates/templates.h"
 #include "engine/text/text_system.h"
 #include "engine/ui/canvas.h"
@@ -108,7 +109,7 @@ class GameApp {
   bool _bundled = false;  // the packaged data has its catalog of bundles
   std::vector<eng::Scope> _hooks;
   bool _quit = false;
-  bool _towerRequested = false;  // the title asked for the tower; it loads between frames
+  std::vector<eng::TaskSource<>> _towerRequests;  // the tower asked for; it loads between frames
 };
 
 }  // namespace zintra

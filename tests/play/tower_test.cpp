@@ -95,7 +95,8 @@ TEST(Tower, ADragThatEndsPastTheLimitSpringsBackAndATouchStopsAFling) {
   auto& tower = EnterTower(game);
   auto& camera = game.Driver().App().WorldCamera();
   const auto limits = MainCameraCalculator::Build(camera.halfHeight, tower.RoofWorldY());
-  game.Do("wait 4");  // the view opens above the roof's soft limit and settles first
+  game.Do("wait 4");                // the camera walks down to the top floor as the tower opens
+  camera.position.y = limits.MaxY;  // the drag starts at the roof's limit
   // Dragged far over the roof, then let go: the camera is pulled back under MaxY.
   game.Do("down 270 250");
   for (int y = 270; y <= 760; y += 30) game.Do("move 270 " + std::to_string(y));

@@ -1,7 +1,6 @@
 #include "app/title/title_screen.h"
 
 #include "app/owned_cats.h"
-#include "app/scene_loader.h"
 #include "engine/audio/sound.h"
 #include "engine/input/gestures.h"
 #include "engine/tasks/scheduler.h"
@@ -13,6 +12,7 @@
 #include "lib/container/container.h"
 #include "modules/framework/quit_prompt.h"
 #include "modules/game_asset/tower_skin_cache.h"
+#include "modules/tower_shell/scene_loader.h"
 
 namespace zintra {
 
@@ -120,7 +120,7 @@ eng::Routine TitleScreen::Leave() {
   if (_ui) _ui->PlayExit();
   TitleUtils::HideCatsOnRoof(_catInstances, *_random);
   co_await eng::Delay(0.8);
-  _sceneLoader->LoadTowerScene();
+  co_await _sceneLoader->LoadTowerSceneAsync(false);
 }
 
 }  // namespace zintra

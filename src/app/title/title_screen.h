@@ -23,7 +23,7 @@ namespace zintra {
 
 class CatClipPlayers;
 class OwnedCats;
-class SceneLoader;
+class ISceneLoader;
 class TowerSkinCache;
 
 class TitleScreen final : public eng::Component {
@@ -54,7 +54,7 @@ class TitleScreen final : public eng::Component {
   std::shared_ptr<OwnedCats> _cats;
   std::shared_ptr<CatClipPlayers> _clipPlayers;
   std::shared_ptr<eng::Random> _random;
-  std::shared_ptr<SceneLoader> _sceneLoader;
+  std::shared_ptr<ISceneLoader> _sceneLoader;
   eng::Scope _tapped;
   bool _leaving = false;
   eng::Ref<eng::Object> _roofAnchor;

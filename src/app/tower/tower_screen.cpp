@@ -2,20 +2,27 @@
 
 #include "app/owned_cats.h"
 #include "app/title/title_utils.h"
+#include "app/tower/tower_scene.h"
 #include "engine/core/log.h"
 #include "engine/device/random.h"
 #include "engine/input/gestures.h"
 #include "engine/render/screen.h"
 #include "engine/templates/templates.h"
 #include "engine/text/text.h"
+#include "engine/tween/tweens.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/raycaster.h"
 #include "features/tower_widgets/tower_widget_rules.h"
 #include "features/world_objects/cat_clip_player.h"
 #include "features/world_objects/tower_layout_calculator.h"
 #include "lib/container/container.h"
+#include "modules/framework/camera_ownership.h"
+#include "modules/framework/input_locks.h"
+#include "modules/framework/quit_prompt.h"
 #include "modules/game_asset/tower_skin_cache.h"
 #include "modules/game_models/user_data.h"
+#include "modules/tower_shell/tower_exit_scope.h"
 
 namespace zintra {
 
@@ -49,7 +56,10 @@ void TowerScreen::Describe(eng::TypeBuilder<TowerScreen>& t) {
       .Inject<&TowerScreen::_cats>("cats")
       .Inject<&TowerScreen::_clipPlayers>("clipPlayers")
       .Inject<&TowerScreen::_random>("random")
-      .Inject<&TowerScreen::_userData>("userData");
+      .Inject<&TowerScreen::_userData>("userData")
+      .InjectOptional<&TowerScreen::_shell>("shell")
+      .InjectOptional<&TowerScreen::_placement>("placement")
+      .InjectOptional<&TowerScreen::_scrollLock>("scrollLock");
 }
 
 TowerScreen& TowerScreen::Show(wirra::Container& container, eng::Scene& scene) {
@@ -108,8 +118,56 @@ TowerScreen& TowerScreen::Show(wirra::Container& container, eng::Scene& scene) {
   roof->SetParent(root.get());
   container.InstantiateTemplate(templates, roofSet.roofPrefab, *roof);
   tower.ShowHud(container, scene);
+  // The back key that nothing else takes asks whether to quit, as on the title.
+  auto quit = eng::Object::Create("QuitPopupDaemon");
+  container.Inject(quit->Add<QuitPopupDaemon>());
+  scene.Attach(quit);
+  if (auto shell = tower._shell) {
+    shell->visibility->AddVisible(*root);
+    if (tower._hud) shell->visibility->AddVisible(*tower._hud);
+    eng::Ref<TowerScreen> self(tower);
+    shell->floorOf = [self](CatType cat) { return self ? self->FloorOf(cat) : -1; };
+    shell->floors = [self] { return self ? static_cast<int>(self->Boxes().size()) : 0; };
+  }
   root->SetActive(true);
   return tower;
+}
+
+int TowerScreen::FloorOf(CatType cat) const {
+  for (std::size_t i = 0; i < _boxes.size(); ++i)
+    if (_boxes[i].cat == cat) return static_cast<int>(i);
+  return -1;
+}
+
+void TowerScreen::Start() {
+  // The camera starts above the roof, where the title left it, and walks down to the floor of
+  // interest; the HUD fades in near the end of the walk.
+  if (_placement && _worldCamera)
+    Run(PlayCameraWalk(_placement->ResolveY(_placement->ResolveTarget()), kCameraWalkTime));
+  if (_hud)
+    if (auto* group = _hud->Get<eng::CanvasGroup>()) {
+      group->alpha = 0;
+      eng::Tweens::Fade(*group, 1, 0.3f).SetDelay(kWidgetFadeDelay);
+    }
+}
+
+eng::Routine TowerScreen::PlayCameraWalk(float cameraY, float duration) {
+  // The locks are scopes of the routine: they go when the walk ends, and with the tower if it goes first.
+  _walking = true;
+  eng::Scope walking([this] { _walking = false; });
+  eng::Scope touches = TouchLock::Lock();
+  eng::Scope scroll;
+  if (auto lock = _scrollLock) {
+    lock->Set();
+    scroll = eng::Scope([lock] { lock->Unset(); });
+  }
+  eng::Camera* camera = _worldCamera.get();
+  auto walk = eng::Tweens::Value(camera->position.y, cameraY, duration - 0.2f,
+                                 [camera](float y) { camera->position.y = y; })
+                  .SetDelay(0.2f)
+                  .SetEase(eng::EaseType::InOutQuad)
+                  .SetTarget(*this);
+  co_await walk.AwaitCompletion();
 }
 
 void TowerScreen::ShowHud(wirra::Container& container, eng::Scene& scene) {
@@ -121,6 +179,8 @@ void TowerScreen::ShowHud(wirra::Container& container, eng::Scene& scene) {
   // No button of the HUD acts yet: it takes no touch, so every drag reaches the tower.
   canvas->Add<eng::GraphicRaycaster>().SetEnabled(false);
   scene.Attach(canvas);
+  canvas->Add<eng::CanvasGroup>();
+  _hud = eng::Ref<eng::Object>(*canvas);
   auto& hud = container.InstantiateTemplate(*_templates, kHud, *canvas);
 
   const UserData& data = *_userData;
@@ -167,7 +227,10 @@ void TowerScreen::Scroll(float dt) {
   if (!_worldCamera) return;
   eng::Camera& camera = *_worldCamera;
   const auto limits = MainCameraCalculator::Build(camera.halfHeight, _roofY);
-  if (_watcher.IsGrabbed) {
+  if (_walking || (_scrollLock && _scrollLock->IsLocked())) {
+    _watcher.FetchScrollDelta();  // a drag during the walk is not kept for after it
+    _body.ResetVelocity();
+  } else if (_watcher.IsGrabbed) {
     if (_watcher.JustStarted) _body.ResetVelocity();  // a touch stops a fling at once
     // Canvas units grow up the screen, as the world's do.
     const float worldPerCanvas = 2 * camera.halfHeight / eng::LogicalScreen::kCanvasHeight;

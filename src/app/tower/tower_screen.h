@@ -18,8 +18,11 @@ class Container;
 
 namespace zintra {
 
+class CameraScrollLockFlag;
 class CatClipPlayers;
+class ITowerCameraPlacement;
 class OwnedCats;
+struct TowerSceneShell;
 class TowerSkinCache;
 class UserData;
 
@@ -37,14 +40,23 @@ class TowerScreen final : public eng::Component {
   static void Describe(eng::TypeBuilder<TowerScreen>& t);
   static TowerScreen& Show(wirra::Container& container, eng::Scene& scene);
 
+  static constexpr float kCameraWalkTime = 1.7f, kWidgetFadeDelay = 1.5f;
+
   const std::vector<TowerBox>& Boxes() const { return _boxes; }
   float RoofWorldY() const { return _roofY; }
+  // The floor a cat's box stands on, -1 when it has none.
+  int FloorOf(CatType cat) const;
+  // True while the camera walks down from the roof as the tower opens.
+  bool Walking() const { return _walking; }
 
  protected:
+  void Start() override;
   void OnEnable() override;
   void OnDisable() override;
 
  private:
+  // From above the roof down to the floor that matters now; touches and scrolling wait for it.
+  eng::Routine PlayCameraWalk(float cameraY, float duration);
   // The HUD over the tower, with the buttons the player has earned.
   void ShowHud(wirra::Container& container, eng::Scene& scene);
   // One frame of scrolling: the finger's drag, or the fling and the springs; the sky follows.
@@ -58,7 +70,12 @@ class TowerScreen final : public eng::Component {
   std::shared_ptr<CatClipPlayers> _clipPlayers;
   std::shared_ptr<eng::Random> _random;
   std::shared_ptr<UserData> _userData;
+  std::shared_ptr<TowerSceneShell> _shell;
+  std::shared_ptr<ITowerCameraPlacement> _placement;
+  std::shared_ptr<CameraScrollLockFlag> _scrollLock;
   std::vector<TowerBox> _boxes;
+  bool _walking = false;
+  eng::Ref<eng::Object> _hud;
   float _roofY = 0;
   eng::Ref<eng::Object> _bg;
   eng::Ref<eng::Gesture> _drag;

@@ -1,0 +1,94 @@
+// The tower scene's composition root for its shell: the gateway and what it stands on, the enters,
+// the take-over flags and the reloader. Features register their own tower services under the same
+// context name ("tower") in files of their own.
+#include "app/tower/tower_camera_placement.h"
+#include "app/tower/tower_scene.h"
+#include "lib/container/container.h"
+#include "lib/container/installers.h"
+#include "modules/framework/camera_ownership.h"
+#include "modules/framework/input_locks.h"
+#include "modules/framework/interruption_lock.h"
+#include "modules/framework/quit_prompt.h"
+#include "modules/game_base/flag_scopes.h"
+#include "modules/tower_shell/scene_loader.h"
+#include "modules/tower_shell/tower_enters.h"
+#include "modules/tower_shell/tower_exit_scope.h"
+#include "modules/tower_shell/tower_flags.h"
+
+namespace zintra {
+
+namespace {
+
+template <typename T>
+std::shared_ptr<T> Optional(wirra::Container& c) {
+  std::shared_ptr<T> found;
+  c.TryResolve(found);
+  return found;
+}
+
+void InstallTowerShell(wirra::Container& c) {
+  auto shell = std::make_shared<TowerSceneShell>();
+  c.Bind(shell);
+  auto inputLock = c.Resolve<InputLock>();
+  c.Bind(
+      std::make_shared<SceneReloader>(c.Resolve<ISceneLoader>(), inputLock, Optional<CameraUpdateLock>(c)));
+
+  // The tower's visibility: what the tower scene lists, and the world camera.
+  auto visibility = std::make_shared<TowerSceneVisibilityList>();
+  shell->visibility = visibility;
+  c.Bind(visibility);
+  auto cameraFlag = std::make_shared<WorldCameraDisableFlag>(*c.Resolve<CameraRegistry>());
+  c.Bind(cameraFlag);
+  auto visibilitySwitch = std::make_shared<TowerVisibilitySwitch>(visibility, cameraFlag);
+  c.Bind(visibilitySwitch);
+
+  // The enters reach the features that are bound in this scene; the gateway fetches them.
+  TowerEnterServices enters{Optional<IInteriorShopStarter>(c), Optional<INonogramGalleryPopupOpener>(c),
+                            Optional<IWaitForUpdateNotice>(c), Optional<ITowerFollowUps>(c)};
+  auto provider = std::make_shared<TowerEnterProvider>(std::move(enters));
+  c.Bind(std::shared_ptr<ITowerEnterProvider>(provider));
+  auto holder = std::make_shared<TowerEnterHolder>(provider);
+  c.Bind(holder);
+  c.Bind(std::make_shared<TowerExitGrip>());
+  // The floors are the tower's, known once it is built.
+  std::weak_ptr<TowerSceneShell> weakShell = shell;
+  auto placement = std::make_shared<TowerCameraPlacement>(
+      c.Resolve<eng::Camera>("WorldCamera"),
+      [weakShell](CatType cat) {
+        auto s = weakShell.lock();
+        return s && s->floorOf ? s->floorOf(cat) : -1;
+      },
+      [weakShell] {
+        auto s = weakShell.lock();
+        return s && s->floors ? s->floors() : 0;
+      });
+  c.Bind(std::shared_ptr<ITowerCameraPlacement>(placement));
+  c.Bind(std::make_shared<TowerGateway>(holder, visibilitySwitch, placement, inputLock));
+
+  // The take-over flags, one of each in the scene.
+  auto widgets = std::make_shared<WidgetHideFlag>();
+  auto bubbles = std::make_shared<BubbleDeactivateFlag>();
+  auto toasts = std::make_shared<AchievementToastLock>();
+  auto scroll = std::make_shared<CameraScrollLockFlag>();
+  c.Bind(widgets);
+  c.Bind(bubbles);
+  c.Bind(toasts);
+  c.Bind(scroll);
+  c.Bind(std::make_shared<CatAnchorShuffleFlag>());
+  c.Bind(std::make_shared<AUIDisableFlag>());
+  c.Bind(std::make_shared<HideOnInteriorShopFlag>());
+  LongtakeFlag::Services longtake{Optional<GlobalTapGestureMask>(c),
+                                  Optional<InterruptionLock>(c),
+                                  widgets,
+                                  Optional<QuitPopupLock>(c),
+                                  scroll,
+                                  bubbles,
+                                  toasts};
+  c.Bind(std::shared_ptr<ILongtakeFlag>(std::make_shared<LongtakeFlag>(std::move(longtake))));
+}
+
+const wirra::RegisterInstaller installer{"tower", "tower shell", &InstallTowerShell};
+
+}  // namespace
+
+}  // namespace zintra
