@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/device/app_focus.h"
 #include "modules/game_services/user_data_installer.h"
+#include "modules/game_ui_base/pencil_widget.h"
 
 namespace zintra {
 
@@ -55,6 +56,8 @@ void PlayerSave::Bind(wirra::Container& c) {
   c.Bind(_pencilFlag);
   c.Bind(_prefs);
   c.Bind(std::make_shared<GameEventBus>());
+  // The pencil widgets' face: endless while an endless period runs.
+  c.Bind(std::make_shared<PencilWidgetDisplayMode>(_data->PencilState.IsInfinite()));
   UserDataInstaller::InstallBindings(c, _data, _pref, _persistent);
 }
 
