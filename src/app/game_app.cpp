@@ -1,5 +1,6 @@
 #include "app/game_app.h"
 
+#include "app/cloud/conflict_question.h"
 #include "app/fault_screen.h"
 #include "app/owned_cats.h"
 #include "app/title/title_screen.h"
@@ -49,13 +50,36 @@ GameApp::GameApp(AppOptions options, std::unique_ptr<PlatformBackend> platform)
   InstallSound();
   InstallTexts();
   LoadTables();
+  // The publisher SDK is asked for the cloud copy at once; its answer comes on a later frame.
+  _sdk = std::make_shared<SdkManager>(_platform->sdk,
+                                      [loop = &*_loop](float scale) { loop->SetTimeScale(scale); });
+  auto storage = std::make_shared<SdkCloudStorage>(_sdk);
+  storage->Initialize();
+  _cloud = std::make_shared<CloudSaveManager>(storage);
   // The player's state before any screen: loaded or recovered, or a new player's.
   _player = std::make_unique<PlayerSave>(
       _folders, std::shared_ptr<eng::PrefStore>(std::shared_ptr<void>(), _platform->preferences.get()),
-      *_loop);
+      *_loop, _cloud);
   // The composition root: what the app made is bound first, then every registered installer.
   _project = std::make_unique<wirra::ProjectContext>(*_loop);
   _project->Install({[this](wirra::Container& c) { BindPlatform(c); }});
+  // A conflict with the cloud copy is put to the player in the tower; the copy chosen
+  // takes the state's place and the tower is built again with it.
+  _player->Saves().SetConflictHandlers(
+      [this](std::shared_ptr<UserData> local, std::shared_ptr<UserData> cloud) {
+        // Asked once the tower has opened: its camera walk holds the touches.
+        auto towerShown = [this] {
+          for (auto& scene : _loop->Scenes())
+            for (auto& root : scene->Roots())
+              if (auto* tower = root->Get<TowerScreen>()) return !tower->Walking();
+          return false;
+        };
+        return AskWhichSaveToKeep(*_project, towerShown, std::move(local), std::move(cloud));
+      },
+      [this](std::shared_ptr<UserData> chosen) {
+        _player->Adopt(*chosen);
+        (void)Project().Resolve<ISceneLoader>()->LoadTowerSceneAsync(true);
+      });
   // Confirming the quit prompt ends the game in order, after the frame in progress.
   _hooks.push_back(QuitManager::Bind([this] { RequestQuit(); }));
   ShowTitle();
@@ -106,7 +130,12 @@ void GameApp::BindPlatform(wirra::Container& c) {
   c.Bind(cameras);
   c.Bind(std::make_shared<TimeScale>([loop = &*_loop](float scale) { loop->SetTimeScale(scale); }));
   c.Bind(_platform->sdk);
-  c.Bind(std::make_shared<SdkManager>(_platform->sdk));
+  c.Bind(_sdk);
+  c.Bind(std::shared_ptr<ICloudSaveManager>(_cloud));
+  c.Bind(_platform->web);
+  c.Bind(Owned(_platform->settings));
+  c.Bind(Owned(*_localization));
+  c.Bind(Owned(*_langPackUpdater));
   c.Bind(Owned(*_player));
   _player->Bind(c);
   c.Bind(Owned(eng::TheDevice().haptics));
@@ -202,6 +231,8 @@ GameApp::~GameApp() {
   while (!_loop->Scenes().empty()) _loop->UnloadScene(*_loop->Scenes().back());
   _project.reset();
   _player.reset();
+  _cloud.reset();
+  _sdk.reset();
   _hooks.clear();
   _ui.reset();
   _drawPass.reset();

@@ -25,6 +25,7 @@
 #include "engine/ui/ui_system.h"
 #include "lib/container/project_context.h"
 #include "lib/core/language_provider.h"
+#include "lib/sdk_bridge/sdk_manager.h"
 #include "modules/localization/lang_pack_updater.h"
 #include "modules/localization/localization.h"
 
@@ -104,6 +105,8 @@ class GameApp {
   std::unique_ptr<eng::UiSystem> _ui;
   std::unique_ptr<eng::EventSystem> _events;
   std::unique_ptr<eng::Templates> _templates;
+  std::shared_ptr<SdkManager> _sdk;
+  std::shared_ptr<CloudSaveManager> _cloud;
   std::unique_ptr<PlayerSave> _player;
   std::unique_ptr<wirra::ProjectContext> _project;
   bool _bundled = false;  // the packaged data has its catalog of bundles

@@ -7,7 +7,8 @@
 
 namespace zintra {
 
-PlayerSave::PlayerSave(const eng::Folders& folders, std::shared_ptr<eng::PrefStore> prefs, eng::Loop& loop)
+PlayerSave::PlayerSave(const eng::Folders& folders, std::shared_ptr<eng::PrefStore> prefs, eng::Loop& loop,
+                       std::shared_ptr<ICloudSaveManager> cloud)
     : _files(std::make_shared<SaveFiles>(folders.persistent, folders.cache, _tables.get())),
       _prefs(std::make_shared<UserPrefRepo>(std::move(prefs))),
       _persistent(folders.persistent) {
@@ -16,17 +17,35 @@ PlayerSave::PlayerSave(const eng::Folders& folders, std::shared_ptr<eng::PrefSto
   } catch (const std::exception& e) {
     eng::LogError("[PlayerSave] the save could not be recovered: {}", e.what());
   }
-  const bool fresh = !_data;
+  bool fresh = !_data;
   if (fresh) {
     _data = UserData::CreateNewbie(Chrono::Now());
     eng::LogInfo("[PlayerSave] a new player, save {}", _data->SaveId);
   } else {
     eng::LogInfo("[PlayerSave] save {} loaded with {} cats", _data->SaveId, _data->CatRepo.Count());
   }
+  bool conflicted = false;
+  if (cloud) {
+    auto resolution = ConflictResolver::Resolve(_data, *cloud, _tables.get());
+    if (resolution.faulted) {
+      try {
+        _files->ArchiveBytes(*resolution.faulted, true);
+      } catch (const std::exception& e) {
+        eng::LogError("[PlayerSave] the unreadable cloud copy could not be archived: {}", e.what());
+      }
+    }
+    if (resolution.state != _data) {
+      eng::LogInfo("[PlayerSave] the cloud copy takes the place of a state never saved");
+      _data = resolution.state;
+      fresh = true;  // written at once
+    }
+    conflicted = resolution.conflicted != nullptr;
+  }
   _data->PencilState.Update(Chrono::Now());
   _pref = _prefs->Get(_data->SaveId);
   _transactor = std::make_shared<Transactor>(_flag, _session, _data, _pref, _notifier, _tables);
-  _saveSystem = std::make_shared<SaveSystem>(_data, _files, _flag);
+  _saveSystem = std::make_shared<SaveSystem>(_data, _files, _flag, cloud);
+  _flag->IsConflicted = conflicted;
   if (fresh) _flag->IsDirty = true;  // the new player is on disk from the first frame on
   std::shared_ptr<const Wallet> wallet(_data, &_data->Wallet);
   std::shared_ptr<PencilState> pencils(_data, &_data->PencilState);
@@ -59,6 +78,12 @@ void PlayerSave::Bind(wirra::Container& c) {
   // The pencil widgets' face: endless while an endless period runs.
   c.Bind(std::make_shared<PencilWidgetDisplayMode>(_data->PencilState.IsInfinite()));
   UserDataInstaller::InstallBindings(c, _data, _pref, _persistent);
+}
+
+void PlayerSave::Adopt(const UserData& chosen) {
+  *_data = chosen;
+  _flag->IsDirty = true;
+  eng::LogInfo("[PlayerSave] the cloud copy is played from now on ({} cats)", _data->CatRepo.Count());
 }
 
 PlayerSave::~PlayerSave() {

@@ -10,6 +10,7 @@
 #include "engine/io/pref_store.h"
 #include "engine/scene/loop.h"
 #include "lib/container/container.h"
+#include "modules/game_services/cloud_save.h"
 #include "modules/game_services/daemons.h"
 #include "modules/game_services/save_system.h"
 #include "modules/game_services/table_recipe_values.h"
@@ -18,7 +19,10 @@ namespace zintra {
 
 class PlayerSave {
  public:
-  PlayerSave(const eng::Folders& folders, std::shared_ptr<eng::PrefStore> prefs, eng::Loop& loop);
+  // The local save (or a new player's state) is compared with the cloud copy when that is known
+  // already; the cloud copy usually arrives later and the save system compares it then.
+  PlayerSave(const eng::Folders& folders, std::shared_ptr<eng::PrefStore> prefs, eng::Loop& loop,
+             std::shared_ptr<ICloudSaveManager> cloud = nullptr);
   ~PlayerSave();  // writes what a transaction left unsaved
   // Binds the state part by part, its transactor (also as ITransactor), notifier, shown numbers,
   // save flag and system, the run's session values and the per-save marks.
@@ -30,6 +34,9 @@ class PlayerSave {
   DisplayValues& Shown() { return *_shown; }
   SaveFlag& Flag() { return *_flag; }
   SaveSystem& Saves() { return *_saveSystem; }
+  // The cloud copy the player chose takes the place of the state, in the same object, so that every
+  // service holding a part of it sees the new values; it is written at once.
+  void Adopt(const UserData& chosen);
 
  private:
   std::shared_ptr<TableRecipeValues> _tables = std::make_shared<TableRecipeValues>();

@@ -35,7 +35,7 @@ TEST(Sound, TheTitlePlaysItsTuneAndTheReportFollowsEffectsAndSilence) {
   EXPECT_NE(answer.Get("errors").At(0).AsString().find("Sfx_Nowhere"), std::string::npos);
 
   front.StopMusic(1);
-  game.Do("wait 2.5");
+  game.Do("wait 4.5");  // the title starts the game by itself and its start sound ends too
   sound = game.Do("sound").Get("sound");
   EXPECT_TRUE(sound.Get("music").IsNull());
   EXPECT_TRUE(sound.Get("peak_dbfs").IsNull()) << "a second of silence";

@@ -8,6 +8,7 @@
 #include "engine/text/text.h"
 #include "features/world_objects/cat_clip_player.h"
 #include "lib/container/container.h"
+#include "lib/sdk_bridge/sdk_manager.h"
 #include "modules/game_asset/cat_clip_cache.h"
 #include "play.h"
 
@@ -186,6 +187,60 @@ TEST(Title, ALanguageSwitchRendersTheTitleAgain) {
   game.Do("wait 0.02");
   EXPECT_EQ(Texts(game, "Title_UI/Status"), std::vector<std::string>{"タップしてスタート"});
   EXPECT_TRUE(game.Do("texts").Get("errors").Size() == 0);
+}
+
+TitleScreen* FindTitle(Game& game) {
+  for (auto& scene : game.Driver().App().GetLoop().Scenes())
+    for (auto& root : scene->Roots())
+      if (auto* title = root->Get<TitleScreen>()) return title;
+  return nullptr;
+}
+
+bool TowerShown(Game& game) {
+  for (auto& scene : game.Driver().App().GetLoop().Scenes())
+    if (scene->Name() == "Tower") return true;
+  return false;
+}
+
+int Effects(Game& game, std::string_view address) {
+  auto effects = game.Do("sound").Get("sound").Get("effects");
+  int n = 0;
+  for (std::size_t i = 0; i < effects.Size(); ++i) n += effects.At(i).AsString() == address;
+  return n;
+}
+
+// The three start-up tasks finish, the SDK logs in, and the title leaves by itself 2 s later; a tap
+// once it is ready starts at once, and a second tap starts nothing more.
+TEST(Title, StartsTwoSecondsAfterItIsReadyOrAtOnceOnATap) {
+  {
+    Game game;
+    auto* title = FindTitle(game);
+    ASSERT_NE(title, nullptr);
+    game.Do("tap 270 700");
+    EXPECT_FALSE(title->IsLoadingScene()) << "a tap before the title is ready does nothing";
+    ASSERT_TRUE(game.StepUntil(2, [&] { return title->IsReady(); }));
+    game.Do("sound");
+    game.Do("wait 1.9");
+    EXPECT_FALSE(title->IsLoadingScene());
+    ASSERT_TRUE(game.StepUntil(0.3, [&] { return title->IsLoadingScene(); })) << "the automatic start";
+    EXPECT_EQ(Effects(game, "Sfx_Title_GameStart"), 1);
+    EXPECT_TRUE(game.StepUntil(2, [&] { return TowerShown(game); }));
+    EXPECT_TRUE(game.Driver().App().Project().Resolve<SdkManager>()->IsLogin());
+  }
+  {
+    Game game;
+    auto* title = FindTitle(game);
+    ASSERT_TRUE(game.StepUntil(2, [&] { return title->IsReady(); }));
+    game.Do("sound");
+    game.Do("tap 270 700");
+    EXPECT_TRUE(title->IsLoadingScene());
+    auto second = game.Do("tap 270 700");
+    EXPECT_EQ(second.Get("errors").Size(), 0u);
+    EXPECT_EQ(Effects(game, "Sfx_Title_GameStart"), 1) << "one start, one sound";
+    EXPECT_TRUE(game.StepUntil(2, [&] { return TowerShown(game); }));
+    game.Do("wait 3");  // past the moment the automatic start would have come
+    EXPECT_EQ(game.Driver().App().GetLoop().Scenes().size(), 1u) << "one tower, loaded once";
+  }
 }
 
 }  // namespace

@@ -1,8 +1,14 @@
 #include "app/title/title_screen.h"
 
+#include <chrono>
+
 #include "app/owned_cats.h"
 #include "engine/audio/sound.h"
+#include "engine/core/log.h"
+#include "engine/device/device.h"
 #include "engine/input/gestures.h"
+#include "engine/io/settings.h"
+#include "engine/net/web_client.h"
 #include "engine/tasks/scheduler.h"
 #include "engine/templates/templates.h"
 #include "engine/ui/canvas.h"
@@ -10,8 +16,12 @@
 #include "features/world_objects/cat_clip_player.h"
 #include "features/world_objects/tower_layout_calculator.h"
 #include "lib/container/container.h"
+#include "lib/sdk_bridge/sdk_manager.h"
 #include "modules/framework/quit_prompt.h"
+#include "modules/framework/version_config.h"
 #include "modules/game_asset/tower_skin_cache.h"
+#include "modules/localization/lang_pack_updater.h"
+#include "modules/localization/localization.h"
 #include "modules/tower_shell/scene_loader.h"
 
 namespace zintra {
@@ -19,6 +29,23 @@ namespace zintra {
 namespace {
 constexpr std::string_view kTitleUi = "title/title_ui";
 constexpr std::string_view kTitleMusic = "Bgm_TowerScene";
+constexpr std::string_view kGameStartSfx = "Sfx_Title_GameStart";
+// The title fades and its cats hop down before the tower takes the screen.
+constexpr double kExitTime = 0.8;
+
+// The remote configuration may name a newer language pack for this version; it installs in the
+// background for the next use. Any failure is logged and changes nothing.
+eng::Task<> RunVersionConfigFlow(std::shared_ptr<eng::WebClient> web,
+                                 std::shared_ptr<loc::LangPackUpdater> langPacks, std::string url) {
+  try {
+    auto config = co_await VersionConfigFetcher::FetchAsync(*web, url);
+    std::string pack;
+    if (config && langPacks && config->TryGetLangPack(loc::LocalizationSetup{}.appVersion, pack))
+      langPacks->DeferredUpdate(pack);
+  } catch (const std::exception& e) {
+    eng::LogError("[VersionConfigInitializationFlow] {}", e.what());
+  }
+}
 }  // namespace
 
 void TitleScreen::Describe(eng::TypeBuilder<TitleScreen>& t) {
@@ -31,8 +58,11 @@ void TitleScreen::Describe(eng::TypeBuilder<TitleScreen>& t) {
       .Inject<&TitleScreen::_cats>("cats")
       .Inject<&TitleScreen::_clipPlayers>("clipPlayers")
       .Inject<&TitleScreen::_random>("random")
-
-      .InjectOptional<&TitleScreen::_sceneLoader>("sceneLoader");
+      .InjectOptional<&TitleScreen::_sceneLoader>("sceneLoader")
+      .InjectOptional<&TitleScreen::_sdk>("sdk")
+      .InjectOptional<&TitleScreen::_web>("web")
+      .InjectOptional<&TitleScreen::_settings>("settings")
+      .InjectOptional<&TitleScreen::_langPacks>("langPacks");
 }
 
 namespace {
@@ -81,18 +111,50 @@ TitleScreen& TitleScreen::Show(wirra::Container& container, eng::Scene& scene) {
   scene.Attach(quit);
   auto& ui = container.InstantiateTemplate(templates, kTitleUi, *canvas).GetRequired<TitleUI>();
   title._ui = eng::Ref<TitleUI>(ui);
-  ui.PlayEnter();
-  ui.SwitchLogo(roofSet);
   return title;
 }
 
 void TitleScreen::Start() {
-  Run(Enter());
+  Run(Boot());
 }
 
-eng::Routine TitleScreen::Enter() {
-  // The world settles first; then the cats pop up and the title is ready.
+eng::Routine TitleScreen::Boot() {
+  // Two frames after the title exists, the three tasks start side by side; none is awaited here.
+  co_await eng::NextFrame();
+  co_await eng::NextFrame();
+  (void)Counted("services", InitializeServicesAsync());
+  (void)Counted("world", InitializeWorldAsync());
+  (void)Counted("UI", InitializeUIAsync());
+}
+
+eng::Task<> TitleScreen::Counted(const char* name, eng::Task<> task) {
+  try {
+    co_await task;
+  } catch (const eng::CancelledError&) {
+    co_return;  // the title went first
+  } catch (const std::exception& e) {
+    eng::LogError("[TitleScene] the {} initialisation failed: {}", name, e.what());
+  }
+  ReadyOne();
+}
+
+eng::Task<> TitleScreen::InitializeServicesAsync() {
+  // The social sign-in of this edition reports itself signed in at once.
+  eng::LogInfo("[TitleScene] social platform: signed in");
+  // Notifications an earlier run scheduled are withdrawn: the player is back.
+  if (auto notifications = eng::TheDevice().notifications; notifications && notifications->Initialize())
+    notifications->CancelAll();
+  // Offline (no address in settings.json) nothing is asked.
+  if (_web && _settings) {
+    (void)RunVersionConfigFlow(_web, _langPacks, VersionConfigFetcher::UrlFrom(*_settings));
+  }
+  co_return;
+}
+
+eng::Task<> TitleScreen::InitializeWorldAsync() {
+  // The world settles first; then the cats pop up on the roof.
   co_await eng::Delay(0.4);
+  if (IsDestroyed()) co_return;
   if (_roofAnchor && !_roofAnchor->Children().empty()) {
     if (auto* anchors = _roofAnchor->Children().front()->Find("@CatAnchors")) {
       const CatMask cats = TitleUtils::SampleCatsOnRoof(_cats->Mask(), *_random);
@@ -100,27 +162,72 @@ eng::Routine TitleScreen::Enter() {
     }
   }
   co_await eng::Delay(0.2);
+}
+
+eng::Task<> TitleScreen::InitializeUIAsync() {
+  if (!_ui) co_return;
+  const auto& roofSet = _skins->GetRoofSet(TowerSkinKey::Day);
+  _ui->PlayEnter();
+  _ui->SwitchLogo(roofSet);
+  co_return;
+}
+
+void TitleScreen::ReadyOne() {
+  if (IsDestroyed()) return;
+  if (++_readyCount == 3) Ready();
+}
+
+void TitleScreen::Ready() {
+  InitializeSdk();
   if (_ui) _ui->PlayReady();
   if (_raycaster) _raycaster->SetEnabled(true);
-  // A tap anywhere the title's buttons do not take starts the game.
+  // A tap anywhere the title's buttons do not take starts the game; so do 2 s without one.
   if (_sceneLoader) {
     auto& tap = GetObject().Add<eng::TapGesture>();
-    _tapped = tap.tapped.Connect([this](glm::vec2) { OnTapped(); });
+    _tapped = tap.tapped.Connect([this](glm::vec2) { StartGame(); });
+    Run(AutoStart(_startCount));
   }
 }
 
-void TitleScreen::OnTapped() {
-  if (_leaving) return;  // a second tap while the title leaves starts nothing more
-  _leaving = true;
-  if (_raycaster) _raycaster->SetEnabled(false);
-  Run(Leave());
+void TitleScreen::InitializeSdk() {
+  if (!_sdk) return;
+  // The game waits for no login outcome; each is written to the log.
+  auto& handlers = _sdk->Interface().handlers;
+  handlers.OnInitSdkSuccessful = [] { eng::LogInfo("[SdkInitializer] the publisher SDK started"); };
+  handlers.OnInitSdkFail = [] { eng::LogWarning("[SdkInitializer] the publisher SDK did not start"); };
+  handlers.OnLoginSuccess = [](const std::string&) { eng::LogInfo("[SdkInitializer] logged in"); };
+  handlers.OnLoginFail = [] { eng::LogWarning("[SdkInitializer] the login failed"); };
+  handlers.OnLoginOut = [] { eng::LogInfo("[SdkInitializer] logged out"); };
+  _sdk->Login();
 }
 
-eng::Routine TitleScreen::Leave() {
+eng::Routine TitleScreen::AutoStart(int start) {
+  co_await eng::Delay(kAutoStartDelay);
+  if (start == _startCount) StartGame();  // no start came first
+}
+
+void TitleScreen::StartGame() {
+  ++_startCount;  // a tapped start stops the automatic one
+  if (_loadingScene) {
+    eng::LogWarning("[TitleScene] Scene is already being loaded.");
+    return;
+  }
+  if (!_sceneLoader) return;
+  if (_raycaster) _raycaster->SetEnabled(false);
+  _sound->PlayEffect(kGameStartSfx);
+  _loadingScene = true;
+  (void)LoadSceneAsync();
+}
+
+eng::Task<> TitleScreen::LoadSceneAsync() {
+  const auto started = std::chrono::steady_clock::now();
+  auto loader = _sceneLoader;
   if (_ui) _ui->PlayExit();
   TitleUtils::HideCatsOnRoof(_catInstances, *_random);
-  co_await eng::Delay(0.8);
-  co_await _sceneLoader->LoadTowerSceneAsync(false);
+  co_await eng::Delay(kExitTime);
+  co_await loader->LoadTowerSceneAsync(false);
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+  eng::LogInfo("[TitleScene] the tower loaded {:.2f} s after the start", seconds);
 }
 
 }  // namespace zintra
