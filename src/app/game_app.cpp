@@ -22,6 +22,7 @@
 #include "lib/core/time_scale.h"
 #include "lib/sdk_bridge/sdk_manager.h"
 #include "modules/framework/quit_prompt.h"
+#include "modules/framework/regional_widgets.h"
 #include "modules/framework/scene_transition.h"
 #include "modules/framework/screen_installers.h"
 #include "modules/game_asset/cat_clip_cache.h"
@@ -60,6 +61,9 @@ GameApp::GameApp(AppOptions options, std::unique_ptr<PlatformBackend> platform)
   _player = std::make_unique<PlayerSave>(
       _folders, std::shared_ptr<eng::PrefStore>(std::shared_ptr<void>(), _platform->preferences.get()),
       *_loop, _cloud);
+  _focusSentinel = std::make_unique<AppFocusSentinel>(
+      *_loop, _player->SharedData(), _player->SharedPref(), *_localization,
+      [] { eng::LogInfo("[AppFocusSentinel] back after a long absence"); });
   // The composition root: what the app made is bound first, then every registered installer.
   _project = std::make_unique<wirra::ProjectContext>(*_loop);
   _project->Install({[this](wirra::Container& c) { BindPlatform(c); }});
@@ -136,6 +140,7 @@ void GameApp::BindPlatform(wirra::Container& c) {
   c.Bind(Owned(_platform->settings));
   c.Bind(Owned(*_localization));
   c.Bind(Owned(*_langPackUpdater));
+  c.Bind(std::shared_ptr<ISocialPlatformManager>(std::make_shared<SocialPlatformManagerDummy>()));
   c.Bind(Owned(*_player));
   _player->Bind(c);
   c.Bind(Owned(eng::TheDevice().haptics));
@@ -228,6 +233,7 @@ GameApp::~GameApp() {
   // Scenes end first, disposing their services, while everything they may use still exists; then
   // the project's services, which outlive every scene; then the player's last write, while the
   // loop and the folders still exist.
+  _focusSentinel.reset();
   while (!_loop->Scenes().empty()) _loop->UnloadScene(*_loop->Scenes().back());
   _project.reset();
   _player.reset();

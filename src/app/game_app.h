@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "app/app_focus_sentinel.h"
 #include "app/platform.h"
 #include "app/player_save.h"
 #include "engine/audio/sound.h"
@@ -108,6 +109,7 @@ class GameApp {
   std::shared_ptr<SdkManager> _sdk;
   std::shared_ptr<CloudSaveManager> _cloud;
   std::unique_ptr<PlayerSave> _player;
+  std::unique_ptr<AppFocusSentinel> _focusSentinel;
   std::unique_ptr<wirra::ProjectContext> _project;
   bool _bundled = false;  // the packaged data has its catalog of bundles
   std::vector<eng::Scope> _hooks;

@@ -29,6 +29,8 @@ class PlayerSave {
   void Bind(wirra::Container& c);
 
   UserData& Data() { return *_data; }
+  std::shared_ptr<UserData> SharedData() const { return _data; }
+  std::shared_ptr<UserPref> SharedPref() const { return _pref; }
   Transactor& GetTransactor() { return *_transactor; }
   TransactionNotifier& Notifier() { return *_notifier; }
   DisplayValues& Shown() { return *_shown; }

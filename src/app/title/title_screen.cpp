@@ -18,6 +18,7 @@
 #include "lib/container/container.h"
 #include "lib/sdk_bridge/sdk_manager.h"
 #include "modules/framework/quit_prompt.h"
+#include "modules/framework/regional_widgets.h"
 #include "modules/framework/version_config.h"
 #include "modules/game_asset/tower_skin_cache.h"
 #include "modules/localization/lang_pack_updater.h"
@@ -62,7 +63,8 @@ void TitleScreen::Describe(eng::TypeBuilder<TitleScreen>& t) {
       .InjectOptional<&TitleScreen::_sdk>("sdk")
       .InjectOptional<&TitleScreen::_web>("web")
       .InjectOptional<&TitleScreen::_settings>("settings")
-      .InjectOptional<&TitleScreen::_langPacks>("langPacks");
+      .InjectOptional<&TitleScreen::_langPacks>("langPacks")
+      .InjectOptional<&TitleScreen::_social>("social");
 }
 
 namespace {
@@ -139,8 +141,11 @@ eng::Task<> TitleScreen::Counted(const char* name, eng::Task<> task) {
 }
 
 eng::Task<> TitleScreen::InitializeServicesAsync() {
-  // The social sign-in of this edition reports itself signed in at once.
-  eng::LogInfo("[TitleScene] social platform: signed in");
+  // The social sign-in of this edition reports itself signed in at once; nothing waits for it.
+  if (_social) {
+    _social->Initialize();
+    (void)_social->AuthenticateAsync(false);
+  }
   // Notifications an earlier run scheduled are withdrawn: the player is back.
   if (auto notifications = eng::TheDevice().notifications; notifications && notifications->Initialize())
     notifications->CancelAll();

@@ -30,6 +30,7 @@ class LangPackUpdater;
 }
 
 class CatClipPlayers;
+class ISocialPlatformManager;
 class ISceneLoader;
 class OwnedCats;
 class SdkManager;
@@ -82,6 +83,7 @@ class TitleScreen final : public eng::Component {
   std::shared_ptr<eng::WebClient> _web;
   std::shared_ptr<eng::Settings> _settings;
   std::shared_ptr<loc::LangPackUpdater> _langPacks;
+  std::shared_ptr<ISocialPlatformManager> _social;
   eng::Scope _tapped;
   int _startCount = 0;  // the starts so far; the automatic one runs only if none came before it
   int _readyCount = 0;
