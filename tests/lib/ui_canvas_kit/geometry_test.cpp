@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "lib/ui_canvas_kit/images/procedural_graphics.h"
+#include "lib/ui_canvas_kit/images/ribbon.h"
 
 namespace zintra {
 namespace {
@@ -61,6 +62,54 @@ TEST(ButtonGeometry, StripsSitAtTheEdgesAndScaleWithTheFactor) {
   EXPECT_EQ(colors[0], eng::ToColor32(a.Shade));
   EXPECT_EQ(colors[20], eng::ToColor32(a.Center));
   EXPECT_EQ(colors[43], eng::ToColor32(a.Specular));
+}
+
+}  // namespace
+}  // namespace zintra
+
+namespace zintra {
+namespace {
+
+std::shared_ptr<eng::Sprite> Piece(glm::vec2 size, std::uint32_t id) {
+  auto s = std::make_shared<eng::Sprite>();
+  s->size = size;
+  s->pivot = size * 0.5f;
+  s->uv = {0, 0, 0.25f, 0.25f};
+  s->innerUv = s->uv;
+  s->id = id;
+  return s;
+}
+
+TEST(RibbonGeometry, HalvesMirrorAndTheFillClosesTheGap) {
+  RibbonSprites sprites{Piece({40, 60}, 71001), Piece({30, 60}, 71002), Piece({30, 60}, 71003),
+                        Piece({10, 60}, 71004), Piece({20, 20}, 71005), Piece({20, 20}, 71006),
+                        Piece({20, 20}, 71007)};
+  const RibbonGeometry& g = RibbonGeometry::Get(sprites, false);
+  EXPECT_EQ(g.HalfVertexCount(), 16);
+  EXPECT_EQ(g.VertexCount(), 36);
+  EXPECT_EQ(g.WingPointer(), 0);
+  EXPECT_EQ(g.ShadePointer(), 8);
+  EXPECT_EQ(g.CenterPointer(), 12);
+  MeshBuilder mb;
+  g.Fill(600, 1, mb);
+  EXPECT_FLOAT_EQ(mb.Poses[32].x, -260) << "the fill runs between the centre pieces";
+  EXPECT_FLOAT_EQ(mb.Poses[33].x, 260);
+  EXPECT_FLOAT_EQ(mb.Poses[0].x, -mb.Poses[16].x) << "the left half mirrors the right";
+
+  RibbonColorSet colors{{1, 2, 3, 255}, {4, 5, 6, 255}, {7, 8, 9, 255}, {0, 0, 0, 128}};
+  EXPECT_EQ(g.CachedColors(colors).data(), g.CachedColors(colors).data()) << "one array a colour set";
+  EXPECT_EQ(g.CachedColors(colors)[0], colors.Wing);
+  EXPECT_EQ(g.CachedColors(colors)[16 + 9], colors.Shade);
+
+  const RibbonGeometry& shadowed = RibbonGeometry::Get(sprites, true);
+  EXPECT_NE(&shadowed, &g);
+  shadowed.Fill(600, 1, mb);
+  const int strap = 12;  // after three shadow pieces of four vertices
+  EXPECT_FLOAT_EQ(mb.Poses[strap].x, 300 - 41);
+  EXPECT_FLOAT_EQ(mb.Poses[strap + 1].x, 300 + 43);
+  EXPECT_FLOAT_EQ(mb.Poses[strap].y, -30 - 23);
+  EXPECT_FLOAT_EQ(mb.Poses[strap + 2].y, -30 - 15);
+  EXPECT_EQ(shadowed.CachedColors(colors)[0], colors.Shadow);
 }
 
 }  // namespace
