@@ -1,0 +1,53 @@
+// The pencil pill of the tower's top bar, in the running game: it shows the saved stock through the
+// display values, "5/8" with the time to the next pencil below the cap, the bare count above it.
+#include <cstdlib>
+
+#include "app/game_app.h"
+#include "lib/core/time_values.h"
+#include "modules/game_services/display_values.h"
+#include "modules/game_services/transactor.h"
+#include "play.h"
+
+namespace zintra::play {
+namespace {
+
+std::string TextAt(Game& game, const std::string& suffix, bool* found = nullptr) {
+  auto texts = game.Do("texts").Get("texts");
+  for (std::size_t i = 0; i < texts.Size(); ++i)
+    if (auto t = texts.At(i); t.Get("path").AsString().ends_with(suffix)) {
+      if (found) *found = true;
+      return t.Get("text").AsString();
+    }
+  if (found) *found = false;
+  return {};
+}
+
+TEST(TowerHud, ThePencilPillShowsTheSavedStockAndTheTimeToTheNextPencil) {
+  Game game;
+  game.Do("wait 1.5");
+  game.Do("tap 270 700");
+  ASSERT_TRUE(game.StepUntil(8, [&] { return TextAt(game, "Top/Pencil/Normal/Count") != ""; }));
+  auto& project = game.Driver().App().Project();
+  const int start = project.Resolve<PencilState>()->Count().GetValue();
+  EXPECT_EQ(TextAt(game, "Top/Pencil/Normal/Count"), std::to_string(start))
+      << "a new player holds more than 8";
+  bool timer = true;
+  TextAt(game, "Top/Pencil/Normal/Timer", &timer);
+  EXPECT_FALSE(timer) << "nothing to wait for above the cap";
+
+  // Ten pencils spent on a level, as the puzzle's unlock does, and the count shown follows.
+  ASSERT_TRUE(project.Resolve<Transactor>()->ExecuteNonogramUnlockLevel(Pencil(start - 5), Chrono::Now()));
+  project.Resolve<DisplayValues>()->SyncPencil();
+  game.Do("wait 1.1");
+  EXPECT_EQ(TextAt(game, "Top/Pencil/Normal/Count"), "5/8");
+  const std::string left = TextAt(game, "Top/Pencil/Normal/Timer", &timer);
+  EXPECT_TRUE(timer);
+  EXPECT_TRUE(left == "15:00" || left == "14:59" || left == "14:58") << left;
+  game.Do("wait 2");
+  EXPECT_NE(TextAt(game, "Top/Pencil/Normal/Timer"), left) << "the timer ticks";
+  if (const char* dir = std::getenv("ZINTRA_SHOT_DIR"))
+    game.Do("shot " + std::string(dir) + "/tower_pencil_5.png");
+}
+
+}  // namespace
+}  // namespace zintra::play
