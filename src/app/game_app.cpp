@@ -141,6 +141,10 @@ void GameApp::BindPlatform(wirra::Container& c) {
   c.Bind(Owned(*_localization));
   c.Bind(Owned(*_langPackUpdater));
   c.Bind(std::shared_ptr<ISocialPlatformManager>(std::make_shared<SocialPlatformManagerDummy>()));
+  // The design tables, read once at start, for every scene (the container shares them, never owns).
+  if (Tables::IsLoaded())
+    c.Bind(std::shared_ptr<TableContainer>(std::shared_ptr<void>(),
+                                           const_cast<TableContainer*>(&Tables::Instance())));
   c.Bind(Owned(*_player));
   _player->Bind(c);
   c.Bind(Owned(eng::TheDevice().haptics));

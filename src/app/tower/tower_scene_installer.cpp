@@ -5,11 +5,16 @@
 #include "app/tower/tower_scene.h"
 #include "lib/container/container.h"
 #include "lib/container/installers.h"
+#include "lib/container/kernel.h"
+#include "lib/container/service_builder.h"
 #include "modules/framework/camera_ownership.h"
 #include "modules/framework/input_locks.h"
 #include "modules/framework/interruption_lock.h"
 #include "modules/framework/quit_prompt.h"
 #include "modules/game_base/flag_scopes.h"
+#include "modules/game_models/user_data.h"
+#include "modules/game_services/save_flag.h"
+#include "modules/tower_shell/ad_sentinel.h"
 #include "modules/tower_shell/scene_loader.h"
 #include "modules/tower_shell/tower_enters.h"
 #include "modules/tower_shell/tower_exit_scope.h"
@@ -18,6 +23,19 @@
 namespace zintra {
 
 namespace {
+
+// Ends the sentinel's loop and subscriptions with the scene's container.
+class AdSentinelDisposal final : public wirra::IDisposable {
+ public:
+  explicit AdSentinelDisposal(std::shared_ptr<AdSentinel> sentinel) : _sentinel(std::move(sentinel)) {}
+  static void DescribeService(wirra::ServiceBuilder<AdSentinelDisposal>& s) {
+    s.Implements<wirra::IDisposable>();
+  }
+  void Dispose() override { _sentinel->Dispose(); }
+
+ private:
+  std::shared_ptr<AdSentinel> _sentinel;
+};
 
 template <typename T>
 std::shared_ptr<T> Optional(wirra::Container& c) {
@@ -85,6 +103,15 @@ void InstallTowerShell(wirra::Container& c) {
                                   bubbles,
                                   toasts};
   c.Bind(std::shared_ptr<ILongtakeFlag>(std::make_shared<LongtakeFlag>(std::move(longtake))));
+
+  // The ad sentinel, when the game has ads to guard; it stops with the scene.
+  if (auto ads = Optional<IAdServices>(c)) {
+    auto sentinel =
+        std::make_shared<AdSentinel>(ads, c.Resolve<UserData>(), c.Resolve<SessionStore>(), inputLock);
+    sentinel->Start();
+    c.Bind(sentinel);
+    c.BindInterfacesTo(std::make_shared<AdSentinelDisposal>(sentinel));
+  }
 }
 
 const wirra::RegisterInstaller installer{"tower", "tower shell", &InstallTowerShell};
