@@ -108,6 +108,7 @@ class TimerWithClock final : public eng::Component {
   void SetTimer(Second span);
   // Shows the whole seconds left; true once none are left. The owner calls it every frame.
   bool UpdateTimer();
+  int Shown() const { return _shown; }  // the seconds the text shows
 
  private:
   static double RealNow();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "engine/scene/loop.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
@@ -95,6 +97,25 @@ TEST(ToggleButton, AClickOnlyAsksAndTheOwnerConfirms) {
   EXPECT_TRUE(toggle.IsOn());
   receiver->Confirm(false);
   EXPECT_FALSE(toggle.IsOn());
+}
+
+TEST(TimerWithClock, CountsRealSecondsRoundedHalfToEvenAndSaysWhenDone) {
+  eng::Loop loop;
+  auto root = eng::Object::Create("Timer", true);
+  auto& text = root->Add<loc::LocalizedText>();
+  auto& timer = root->Add<TimerWithClock>();
+  SetField<eng::Ref<loc::LocalizedText>>(timer, "timerText", eng::Ref<loc::LocalizedText>(&text));
+  loop.CreateScene("Popup").Attach(root);
+  loop.Frame(0.1);
+  EXPECT_FALSE(timer.UpdateTimer()) << "no end set: never done";
+  EXPECT_EQ(timer.Shown(), 0);
+  timer.SetTimer(Second(3));
+  for (auto [seconds, shown, done] :
+       {std::tuple{0.5, 2, false}, {1.0, 2, false}, {1.0, 0, false}, {1.0, 0, true}}) {
+    loop.Frame(seconds);
+    EXPECT_EQ(timer.UpdateTimer(), done) << seconds;
+    if (!done) EXPECT_EQ(timer.Shown(), shown) << seconds;
+  }
 }
 
 }  // namespace
