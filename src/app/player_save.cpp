@@ -83,6 +83,10 @@ void PlayerSave::Bind(wirra::Container& c) {
 void PlayerSave::Adopt(const UserData& chosen) {
   *_data = chosen;
   _flag->IsDirty = true;
+  // The numbers on screen follow the new state at once, without counting towards it.
+  _shown->SyncGold(false);
+  _shown->SyncGem();
+  _shown->SyncPencil();
   eng::LogInfo("[PlayerSave] the cloud copy is played from now on ({} cats)", _data->CatRepo.Count());
 }
 

@@ -103,6 +103,8 @@ void PlayAWhile(Install& run) {
     run.WaitForUpload();
     ++added;
   }
+  ASSERT_TRUE(transactor->ExecuteDebugMoneyPlus(CurrencyType::Gold));
+  run.WaitForUpload();
 }
 
 TEST(Cloud, AnInstallThatStartsOverIsAskedAndTheCloudGameChosenIsTheTowerFromThenOn) {
@@ -127,12 +129,18 @@ TEST(Cloud, AnInstallThatStartsOverIsAskedAndTheCloudGameChosenIsTheTowerFromThe
   EXPECT_TRUE(second.HasText("Set aside"));
   second.Shoot("cloud_conflict_chosen_en");
   ASSERT_TRUE(second.Tap("Buttons/Confirm"));
+  second.Do("wait 0.5");
+  second.Shoot("cloud_veil");
   // The tower is built again, behind the veil, with the cloud's cats.
   ASSERT_TRUE(second.StepUntil(6, [&] {
     auto* tower = second.Tower();
     return tower && tower->Boxes().size() == 4;
   }));
   EXPECT_EQ(second.driver->App().Project().Resolve<OwnedCats>()->Mask().Count(), 4);
+  auto& player = second.driver->App().GetPlayer();
+  EXPECT_GT(player.Data().Wallet.RawGold(), 0);
+  EXPECT_EQ(player.Shown().Gold.Value(), player.Data().Wallet.RawGold())
+      << "the top bar shows the cloud's gold";
   second.Do("wait 3");
   EXPECT_EQ(second.Do("stats").Get("locks").Size(), 0u) << "the veil and the walk gave input back";
   EXPECT_FALSE(second.HasText("Two saves found")) << "settled: not asked again";

@@ -6,6 +6,7 @@
 #include "engine/scene/scene.h"
 #include "engine/tasks/scheduler.h"
 #include "engine/tween/tweens.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/graphic.h"
 #include "modules/framework/back_key_dispatcher.h"
 #include "modules/framework/input_locks.h"
@@ -24,6 +25,9 @@ void SetAlpha(eng::Graphic* g, float alpha) {
   color.a = alpha;
   g->SetColor(color);
 }
+void SetAlpha(eng::CanvasGroup* g, float alpha) {
+  if (g) g->alpha = alpha;
+}
 }  // namespace
 
 SceneTransition::~SceneTransition() {
@@ -39,7 +43,7 @@ void SceneTransition::Init() {
                                              eng::Activation::Inactive);
   _view = eng::Ref<eng::Object>(view);
   if (auto* bg = view.Find("Bg")) _bg = eng::Ref<eng::Graphic>(bg->Get<eng::Graphic>());
-  if (auto* title = view.Find("Title")) _title = eng::Ref<eng::Graphic>(title->Get<eng::Graphic>());
+  if (auto* title = view.Find("Title")) _title = eng::Ref<eng::CanvasGroup>(title->Get<eng::CanvasGroup>());
 }
 
 eng::Task<> SceneTransition::EnterAsync() {

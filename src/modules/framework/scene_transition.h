@@ -40,7 +40,8 @@ class SceneTransition {
   bool _stateEnter = false;
   bool _locked = false;
   eng::Ref<eng::Object> _view;
-  eng::Ref<eng::Graphic> _bg, _title;
+  eng::Ref<eng::Graphic> _bg;
+  eng::Ref<eng::CanvasGroup> _title;  // the logo and its shadow
   eng::Tween _fadeBg, _fadeTitle;
 };
 
