@@ -126,6 +126,7 @@ void GameApp::BindPlatform(wirra::Container& c) {
   c.Bind(Owned(*_texts));
   c.Bind(Owned(*_events));
   c.Bind(Owned(*_templates));
+  c.Bind(std::make_shared<eng::Folders>(_folders));
   c.Bind(Owned(_worldCamera), "WorldCamera");
   c.Bind(Owned(_hudCamera), "HudCamera");
   auto cameras = std::make_shared<CameraRegistry>();

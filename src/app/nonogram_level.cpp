@@ -6,8 +6,12 @@
 #include "app/platform.h"
 #include "app/player_save.h"
 #include "engine/core/log.h"
+#include "features/nonogram_game/flow/level_seams.h"
 #include "lib/container/container.h"
 #include "lib/container/installers.h"
+#include "modules/framework/back_key_dispatcher.h"
+#include "modules/game_services/display_values.h"
+#include "modules/game_services/save_flag.h"
 #include "modules/game_services/user_pref.h"
 
 namespace zintra {
@@ -88,32 +92,39 @@ const wirra::RegisterInstaller services{"project", "nonogram level services", []
 
 }  // namespace
 
-LevelServices NonogramLevelServices(GameApp& app) {
-  auto& c = app.Project();
+LevelServices LevelServicesFrom(wirra::Container& c, const eng::Folders& folders) {
   LevelServices s;
   s.prefs = c.Resolve<INonogramPrefs>();
   s.wallet = c.Resolve<INonogramHintWallet>();
   s.servant = c.Resolve<INonogramGameServant>();
   s.exit = c.Resolve<INonogramGameExit>();
-  s.snapshots = std::make_shared<GameSnapshotIO>(app.GetFolders().cache);
+  s.snapshots = std::make_shared<GameSnapshotIO>(folders.cache);
+  s.data = c.Resolve<UserData>();
+  s.saveFlag = c.Resolve<SaveFlag>();
+  s.shown = c.Resolve<DisplayValues>();
+  c.TryResolve(s.progress);
+  s.backKeys = c.Resolve<BackKeyDispatcher>();
   return s;
 }
 
+LevelServices NonogramLevelServices(GameApp& app) {
+  return LevelServicesFrom(app.Project(), app.GetFolders());
+}
+
 nonogram::NonogramGameContext& OpenNonogramLevel(GameApp& app, NonogramLevelKey key, NonogramSkinKey skin) {
-  const auto& folders = app.GetFolders();
-  nonogram::NonogramLevelLoader loader([&folders](const std::string& path) -> std::optional<std::string> {
-    try {
-      return folders.ReadPackaged("Resources/" + path);
-    } catch (const std::exception&) {
-      return std::nullopt;  // an optional file (an easier picture, a list of crosses)
-    }
-  });
-  const auto& progress = app.GetPlayer().Data().NonogramProgress;
-  std::optional<int> easyOff;
-  if (!progress.IsEasySwitchOn()) easyOff = progress.EasySwitchOffLevel;
-  nonogram::NonogramLevelStart start{key, skin, easyOff, false};
-  return nonogram::NonogramLevelStarter::Start(app.GetLoop(), app.GetTemplates(), app.HudCamera(), loader,
-                                               start, NonogramLevelServices(app));
+  // The level as the flows build it, with its result, in the skin asked for.
+  auto pref = app.Project().Resolve<UserPref>();
+  const int selected = pref->SelectedNonogramSkin.Get();
+  pref->SelectedNonogramSkin.Set(static_cast<int>(skin));
+  eng::Scope restore([&] { pref->SelectedNonogramSkin.Set(selected); });
+  auto builder = app.Project().Resolve<nonogram::INonogramLevelBuilder>();
+  auto prepared = builder->Prepare(key);
+  if (prepared.fresh) builder->SaveSnapshot(prepared);
+  const bool replay =
+      app.GetPlayer().Data().GetNonogramResultRepo(key.difficulty).IsCompleted(key.levelIndex);
+  auto& context = builder->Build(prepared, replay);
+  builder->Show(context);
+  return context;
 }
 
 }  // namespace zintra

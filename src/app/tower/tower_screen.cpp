@@ -176,8 +176,8 @@ void TowerScreen::ShowHud(wirra::Container& container, eng::Scene& scene) {
   auto canvas = eng::Object::Create("TowerHudCanvas", true);
   canvas->SetLayer(eng::Canvas::kUiLayer);
   canvas->Add<eng::Canvas>();
-  // No button of the HUD acts yet: it takes no touch, so every drag reaches the tower.
-  canvas->Add<eng::GraphicRaycaster>().SetEnabled(false);
+  // The HUD's buttons take their taps; a drag anywhere else reaches the tower.
+  canvas->Add<eng::GraphicRaycaster>();
   scene.Attach(canvas);
   canvas->Add<eng::CanvasGroup>();
   _hud = eng::Ref<eng::Object>(*canvas);
@@ -204,10 +204,6 @@ void TowerScreen::ShowHud(wirra::Container& container, eng::Scene& scene) {
   show("Right/AlbumSlot/AlbumButton", shown.album);
   show("Right/GallerySlot/GalleryButton", shown.gallery);
   show("Bottom/NonogramPlayButton", shown.playButton);
-  // The play button names the next level of the normal road, counted from 1.
-  if (auto* level = hud.Find("Bottom/NonogramPlayButton/Button/Level"))
-    if (auto* text = level->Get<eng::Text>())
-      text->SetValue("Level " + std::to_string(facts.normalPlayIndex + 1));
 }
 
 void TowerScreen::OnEnable() {

@@ -102,7 +102,7 @@ eng::Task<> Hinter::ApplyHintsWithEffectAsync(std::vector<int> cells, NonogramGa
     eng::Tweens::Scale(rect, 1, 0.2f).SetEase(eng::EaseType::OutBack);
     markers.emplace_back(&marker);
     eng::TheDevice().haptics.Impact(eng::HapticImpact::Light);
-    if (auto* sound = eng::SharedSound()) sound->PlayEffect("sfx/Sfx_Nonogram_Hint");
+    if (auto* sound = eng::SharedSound()) sound->PlayEffect("Sfx_Nonogram_Hint");
     co_await eng::Delay(0.12);
   }
   co_await eng::Delay(0.6);

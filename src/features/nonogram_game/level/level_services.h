@@ -4,10 +4,12 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 #include "engine/tasks/task.h"
 #include "features/nonogram_game/model/cell_types.h"
 #include "features/nonogram_game/model/stars_and_time.h"
+#include "modules/game_base/cat_type.h"
 #include "modules/game_base/nonogram_keys.h"
 
 namespace zintra::nonogram {
@@ -50,6 +52,15 @@ class INonogramGameServant {
   virtual ~INonogramGameServant() = default;
   // False when the transaction could not begin; oldStars is the level's best before.
   virtual bool RecordWin(NonogramLevelKey key, int stars, double playSeconds, int& oldStars) = 0;
+};
+
+// Whether the gold at hand lets the tower move on: an interior a mission asks for, or the next cat.
+enum class TowerProgressibleType : std::int32_t { MissionRequirement = 0, NewCat = 1 };
+class ITowerProgressibleResolver {
+ public:
+  virtual ~ITowerProgressibleResolver() = default;
+  virtual bool Resolve(TowerProgressibleType& type) = 0;
+  virtual std::optional<CatType> ResolveMissionRequesterOfAffordableRequirement() = 0;
 };
 
 class INonogramGameExit {

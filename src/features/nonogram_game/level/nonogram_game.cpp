@@ -114,7 +114,7 @@ void NonogramGame::SetUp(NonogramGameContext& context) {
                                          context.Chipset()[ColorChip::Board_LaneCompleteEffect_Positive],
                                          context.Chipset()[ColorChip::Board_LaneCompleteEffect_Negative]);
   _subscriptions.push_back(context.eventBus.AfterFillCellWithStroke.Connect([](Stroke, bool laneCompleted) {
-    PlayEffect("sfx/Sfx_Nonogram_Tick");
+    PlayEffect("Sfx_Nonogram_Tick");
     if (!laneCompleted) eng::TheDevice().haptics.Impact(eng::HapticImpact::Light);
   }));
   _subscriptions.push_back(model.WrongGuessCount().Subscribe([first = true](const int&) mutable {
@@ -122,7 +122,7 @@ void NonogramGame::SetUp(NonogramGameContext& context) {
       first = false;
       return;
     }
-    PlayEffect("sfx/Sfx_Nonogram_Wrong");
+    PlayEffect("Sfx_Nonogram_Wrong");
     eng::TheDevice().haptics.Notification(eng::HapticNotification::Warning);
   }));
 }
@@ -146,7 +146,7 @@ void NonogramGame::ShowWrongGuess(Coord at, FillState mode) {
 void NonogramGame::ShowLaneCompleted(Lane lane, Coord from) {
   _clueLayer->PlayLaneCompleted(lane);
   eng::Forget(_laneEffect.PlayAsync(lane, from));
-  PlayEffect("sfx/Sfx_Nonogram_LineDone");
+  PlayEffect("Sfx_Nonogram_LineDone");
 }
 
 IControl& NonogramGame::ActiveControl() {
@@ -183,6 +183,8 @@ eng::Task<> NonogramGame::PlayCompleteAsync() {
     co_return;  // the next frame tries again
   }
   _completing = true;
+  ctx.newStarCount = stars;
+  ctx.oldStarCount = oldStars;
   _play->completed = true;
   ctx.isCompleted = true;
   ctx.stopwatch->StopAndDelete(Now());
@@ -194,7 +196,7 @@ eng::Task<> NonogramGame::PlayCompleteAsync() {
   ctx.eventBus.OnGameCompleteStart.Emit();
   co_await eng::Delay(0.3);
   if (IsDestroyed()) co_return;
-  PlayEffect("sfx/Sfx_Nonogram_Complete");
+  PlayEffect("Sfx_Nonogram_Complete");
   FadeChrome(_fadeOutOnResult, 0.5f, 0.15f);
   const int n = ctx.Level().Size();
   auto [duration, margin] = CompleteWave::RecommendDurationAndMarginForGridSize(n);
@@ -212,7 +214,7 @@ eng::Task<> NonogramGame::PlayCompleteAsync() {
   co_await eng::Delay(0.3);
   if (IsDestroyed()) co_return;
   ctx.eventBus.OnGameCompleteDone.Emit();
-  PlayEffect("sfx/Sfx_Nonogram_Tada");
+  PlayEffect("Sfx_Nonogram_Tada");
 }
 
 void NonogramGame::ExitGame(MenuExit how) {

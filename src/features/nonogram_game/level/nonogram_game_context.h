@@ -13,6 +13,13 @@
 #include "features/nonogram_game/model/level_play.h"
 #include "modules/game_asset/color_chipset.h"
 
+namespace zintra {
+class BackKeyDispatcher;
+class DisplayValues;
+class UserData;
+struct SaveFlag;
+}  // namespace zintra
+
 namespace zintra::nonogram {
 
 struct LevelServices {
@@ -22,6 +29,13 @@ struct LevelServices {
   std::shared_ptr<INonogramGameExit> exit;
   std::shared_ptr<GameSnapshotIO> snapshots;
   eng::Templates* templates = nullptr;  // the game's, for the bubbles and markers
+  // For the result: the player's state (read, and the tutorial's flag), the numbers the money
+  // widgets show, and whether the tower can move on.
+  std::shared_ptr<UserData> data;
+  std::shared_ptr<SaveFlag> saveFlag;
+  std::shared_ptr<DisplayValues> shown;
+  std::shared_ptr<ITowerProgressibleResolver> progress;
+  std::shared_ptr<BackKeyDispatcher> backKeys;
 };
 
 class NonogramGameContext final : public eng::Component {
@@ -44,6 +58,8 @@ class NonogramGameContext final : public eng::Component {
   std::unique_ptr<NonogramGameStopwatch> stopwatch;
   LevelServices services;
   bool isReplay = false, isReplayedFromGallery = false, isCompleted = false, adFree = false;
+  // The win: the stars now, and the best before (0 for a first win).
+  int newStarCount = 0, oldStarCount = 0;
 };
 
 }  // namespace zintra::nonogram

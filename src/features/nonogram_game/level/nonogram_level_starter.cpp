@@ -55,26 +55,38 @@ void NonogramLevelStarter::Close(eng::Loop& loop) {
   if (auto* scene = FindScene(loop)) loop.UnloadScene(*scene);
 }
 
+PreparedLevel NonogramLevelStarter::Prepare(const NonogramLevelLoader& loader, NonogramLevelKey key,
+                                            std::optional<int> easySwitchOffLevel,
+                                            const GameSnapshotIO* snapshots) {
+  std::shared_ptr<const LevelData> level = NonogramLevelDataFactory::Create(loader, key, easySwitchOffLevel);
+  // A snapshot that does not fit the level is not used: the level starts afresh and keeps that.
+  std::optional<GameSnapshot> snapshot;
+  if (snapshots) snapshot = snapshots->TryLoad(key);
+  if (snapshot && !snapshot->IsValid(*level)) {
+    eng::LogWarning("NonogramLevelStarter: the snapshot of {} is not this level's board; starting afresh",
+                    key.ToString());
+    snapshot.reset();
+  }
+  if (snapshot) return {key, level, std::move(*snapshot), false};
+  GameSnapshot fresh(*level);
+  return {key, level, std::move(fresh), true};
+}
+
 NonogramGameContext& NonogramLevelStarter::Start(eng::Loop& loop, eng::Templates& templates, eng::Camera& hud,
                                                  const NonogramLevelLoader& loader,
                                                  const NonogramLevelStart& start, LevelServices services) {
-  auto level = NonogramLevelDataFactory::Create(loader, start.key, start.easySwitchOffLevel);
-  // A snapshot that does not fit the level is not used: the level starts afresh and keeps that.
-  std::optional<GameSnapshot> snapshot;
-  if (services.snapshots) snapshot = services.snapshots->TryLoad(start.key);
-  if (snapshot && !snapshot->IsValid(*level)) {
-    eng::LogWarning("NonogramLevelStarter: the snapshot of {} is not this level's board; starting afresh",
-                    start.key.ToString());
-    snapshot.reset();
-  }
-  if (!snapshot) {
-    snapshot = GameSnapshot(*level);
-    if (services.snapshots) services.snapshots->Save(start.key, snapshot->Bytes());
-  }
+  auto prepared = Prepare(loader, start.key, start.easySwitchOffLevel, services.snapshots.get());
+  if (prepared.fresh && services.snapshots) services.snapshots->Save(start.key, prepared.snapshot.Bytes());
+  return Build(loop, templates, hud, prepared, start.skin, start.isReplay, std::move(services));
+}
+
+NonogramGameContext& NonogramLevelStarter::Build(eng::Loop& loop, eng::Templates& templates, eng::Camera& hud,
+                                                 const PreparedLevel& prepared, NonogramSkinKey skinKey,
+                                                 bool isReplay, LevelServices services) {
+  const auto& level = prepared.level;
   BoardConfigRepo configs(templates);
   const auto& config = configs.Get(level->Size());
   if (!config) throw std::runtime_error("No board layout for a board of " + std::to_string(level->Size()));
-
   Close(loop);
   auto& scene = loop.CreateScene(kSceneName);
   auto canvas = eng::Object::Create("NonogramCanvas", true);
@@ -91,19 +103,19 @@ NonogramGameContext& NonogramLevelStarter::Start(eng::Loop& loop, eng::Templates
   auto& context = tree->GetRequired<NonogramGameContext>();
   const bool autoX = services.prefs ? services.prefs->AutoLaneX() : true;
   const bool smart = services.prefs ? services.prefs->SmartClueCompletion() : false;
-  context.gameModel = std::make_shared<GameModel>(start.key, level, *snapshot, autoX, smart);
-  context.themeLevelKey = NonogramLevelConverter::ToThemeLevelKey(start.key);
-  context.skin = start.skin;
+  context.gameModel = std::make_shared<GameModel>(prepared.key, level, prepared.snapshot, autoX, smart);
+  context.themeLevelKey = NonogramLevelConverter::ToThemeLevelKey(prepared.key);
+  context.skin = skinKey;
   context.boardLayout = {level->Size(), *config};
-  context.isReplay = start.isReplay;
-  context.stopwatch = std::make_unique<NonogramGameStopwatch>(*services.prefs, start.key);
+  context.isReplay = isReplay;
+  context.stopwatch = std::make_unique<NonogramGameStopwatch>(*services.prefs, prepared.key);
   services.templates = &templates;
   context.services = std::move(services);
 
   // The skin: its chipset stays on the activity; its background goes under the level's anchor.
-  auto skin = templates.Build(SkinAddress(start.skin), /*underRect=*/true);
+  auto skin = templates.Build(SkinAddress(skinKey), /*underRect=*/true);
   auto* chipset = skin->Get<ColorChipset>();
-  if (!chipset) throw std::runtime_error(SkinAddress(start.skin) + " has no ColorChipset");
+  if (!chipset) throw std::runtime_error(SkinAddress(skinKey) + " has no ColorChipset");
   context.chipset = eng::Ref<ColorChipset>(*chipset);
   auto& game = tree->GetRequired<NonogramGame>();
   eng::Object& activity = eng::Place(std::move(tree), canvas.get(), nullptr, {}, eng::Activation::Active);

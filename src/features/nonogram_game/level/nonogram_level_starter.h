@@ -12,6 +12,14 @@
 
 namespace zintra::nonogram {
 
+// A level ready to be shown: its data and the board it continues.
+struct PreparedLevel {
+  NonogramLevelKey key;
+  std::shared_ptr<const LevelData> level;
+  GameSnapshot snapshot;
+  bool fresh = true;  // no saved board fitted: the snapshot is new and not saved yet
+};
+
 struct NonogramLevelStart {
   NonogramLevelKey key;
   NonogramSkinKey skin = NonogramSkinKey::SkyDay;
@@ -26,7 +34,15 @@ class NonogramLevelStarter {
   // The skin's template: its colour chipset on the root, its background as the child "Background".
   static std::string SkinAddress(NonogramSkinKey skin);
 
-  // Replaces a level already open. Throws when the level's picture is missing or bad.
+  // The level's data and its board: the saved one when it fits the level, else a fresh one (not
+  // saved here). Throws when the level's picture is missing or bad.
+  static PreparedLevel Prepare(const NonogramLevelLoader& loader, NonogramLevelKey key,
+                               std::optional<int> easySwitchOffLevel, const GameSnapshotIO* snapshots);
+  // The activity of a prepared level, replacing a level already open.
+  static NonogramGameContext& Build(eng::Loop& loop, eng::Templates& templates, eng::Camera& hud,
+                                    const PreparedLevel& level, NonogramSkinKey skin, bool isReplay,
+                                    LevelServices services);
+  // Prepares, saves a fresh board and builds, at once.
   static NonogramGameContext& Start(eng::Loop& loop, eng::Templates& templates, eng::Camera& hud,
                                     const NonogramLevelLoader& loader, const NonogramLevelStart& start,
                                     LevelServices services);

@@ -1,0 +1,119 @@
+// The road from the tower into a puzzle and back, as a player takes it: the play button, the first
+// two levels solved from the clues, each result with its stars and gold, the next puzzle, and the
+// tower again with the gold counted and the next level on the button.
+#include <cstdlib>
+
+#include "app/game_app.h"
+#include "board_solver.h"
+#include "modules/game_models/user_data.h"
+#include "modules/game_services/display_values.h"
+#include "modules/game_services/transactor.h"
+#include "play.h"
+
+namespace zintra::play {
+namespace {
+
+void Shoot(Game& game, const std::string& name) {
+  if (const char* dir = std::getenv("ZINTRA_SHOT_DIR"))
+    game.Do("shot " + std::string(dir) + "/" + name + ".png");
+}
+
+// The first target whose path ends with `suffix`, as "X Y"; empty when there is none.
+std::string TargetAt(Game& game, const std::string& suffix) {
+  auto targets = game.Do("targets").Get("targets");
+  for (std::size_t i = 0; i < targets.Size(); ++i) {
+    const auto path = targets.At(i).Get("path").AsString();
+    if (path.size() >= suffix.size() && path.compare(path.size() - suffix.size(), suffix.size(), suffix) == 0)
+      return std::to_string(static_cast<int>(targets.At(i).Get("x").AsDouble())) + " " +
+             std::to_string(static_cast<int>(targets.At(i).Get("y").AsDouble()));
+  }
+  return "";
+}
+
+std::string TextAt(Game& game, const std::string& suffix) {
+  auto texts = game.Do("texts").Get("texts");
+  for (std::size_t i = 0; i < texts.Size(); ++i) {
+    const auto path = texts.At(i).Get("path").AsString();
+    if (path.size() >= suffix.size() && path.compare(path.size() - suffix.size(), suffix.size(), suffix) == 0)
+      return texts.At(i).Get("text").AsString();
+  }
+  return "";
+}
+
+void SolveOnScreen(Game& game) {
+  game.Do("wait 0.5");  // the veil goes and the level fades in
+  auto board = game.Do("board").Get("board");
+  ASSERT_FALSE(board.IsNull());
+  const auto solution = Solve(board);
+  const Cells cells = CellsOf(board);
+  for (int r = 0; r < cells.n; ++r)
+    for (int c = 0; c < cells.n; ++c)
+      if (solution[r][c] == 1 && board.Get("marks").At(r).AsString()[c] != '#')
+        game.Do("tap " + cells.At(c, r));
+}
+
+// Solves the level on screen and collects its gold; the result's buttons are then up.
+void WinAndCollect(Game& game, const std::string& name) {
+  SolveOnScreen(game);
+  std::string accept;
+  ASSERT_TRUE(game.StepUntil(6, [&] { return !(accept = TargetAt(game, "Reward/Accept")).empty(); }))
+      << "no gold to collect after " << name;
+  Shoot(game, name + "_result");
+  game.Do("tap " + accept);
+  game.Do("tap " + accept);  // a second tap on the way out collects nothing more
+}
+
+TEST(LevelFlow, ANewPlayerPlaysTheFirstTwoLevelsFromTheTowerAndComesBack) {
+  Game game;
+  auto& app = game.Driver().App();
+  auto& data = app.GetPlayer().Data();
+  // A second cat brings the play button.
+  ASSERT_TRUE(app.Project().Resolve<Transactor>()->ExecuteDebugAddCat(CatType::Rock));
+  game.Do("wait 1.5");
+  game.Do("tap 270 700");
+  std::string play;
+  ASSERT_TRUE(
+      game.StepUntil(6, [&] { return !(play = TargetAt(game, "NonogramPlayButton/Button")).empty(); }));
+  EXPECT_EQ(TextAt(game, "NonogramPlayButton/Button/Level"), "1");
+  const int pencils = data.PencilState.Count().GetValue();
+
+  // Two taps in one frame start one level and pay one pencil.
+  game.Do("tap " + play);
+  game.Do("tap " + play);
+  ASSERT_TRUE(game.StepUntil(3, [&] { return !game.Do("board").Get("board").IsNull(); }));
+  EXPECT_EQ(game.Do("board").Get("board").Get("level").AsString(), "Normal:0");
+  EXPECT_EQ(data.PencilState.Count().GetValue(), pencils - 1);
+
+  WinAndCollect(game, "level1");
+  EXPECT_EQ(data.NonogramNormalModeResultRepo.GetStarCount(0), 3);
+  std::string next;
+  ASSERT_TRUE(
+      game.StepUntil(6, [&] { return !(next = TargetAt(game, "Actions/NextLevel/Button")).empty(); }));
+  EXPECT_EQ(TextAt(game, "ResultPanel/Gold/Count"), "5");
+  // The first tutorial level leads on to the second; the back key presses that button too.
+  game.Do("key back");
+  ASSERT_TRUE(game.StepUntil(3, [&] {
+    auto board = game.Do("board").Get("board");
+    return !board.IsNull() && board.Get("level").AsString() == "Normal:1";
+  }));
+
+  WinAndCollect(game, "level2");
+  std::string tower;
+  ASSERT_TRUE(
+      game.StepUntil(6, [&] { return !(tower = TargetAt(game, "Actions/GoToTower/Button")).empty(); }));
+  EXPECT_EQ(TextAt(game, "ResultPanel/Gold/Count"), "10");
+  // The last tutorial level clears the tutorial's flag and tells the save.
+  EXPECT_TRUE(data.FlagList.IsOff(FlagKey::NonogramTutorial));
+  game.Do("tap " + tower);
+  ASSERT_TRUE(game.StepUntil(3, [&] { return game.Do("board").Get("board").IsNull(); }));
+  game.Do("wait 0.5");
+  Shoot(game, "tower_after");
+  EXPECT_EQ(TextAt(game, "NonogramPlayButton/Button/Level"), "3");
+  EXPECT_EQ(data.Wallet.RawGold(), 10);
+  EXPECT_EQ(app.Project().Resolve<DisplayValues>()->Gold.Value(), 10);
+  EXPECT_EQ(data.NonogramProgress.NormalLevel, 2);
+  EXPECT_EQ(game.Do("wait 0.1").Get("errors").Size(), 0u);
+}
+
+}  // namespace
+}  // namespace zintra::play
