@@ -53,18 +53,26 @@ class AppLevelBuilder final : public INonogramLevelBuilder {
   bool SnapshotExists(NonogramLevelKey key) const override { return _inner.SnapshotExists(key); }
   PreparedLevel Prepare(NonogramLevelKey key) override { return _inner.Prepare(key); }
   void SaveSnapshot(const PreparedLevel& level) override { _inner.SaveSnapshot(level); }
+  // The tower stays hidden behind the level from its build to its close.
   NonogramGameContext& Build(const PreparedLevel& level, bool isReplay) override {
-    return _inner.Build(level, isReplay);
+    auto cover = _c.Resolve<INonogramTowerSide>()->CoverTower();
+    auto& context = _inner.Build(level, isReplay);
+    _cover = std::move(cover);
+    return context;
   }
   void Show(NonogramGameContext& context) override { _inner.Show(context); }
   NonogramGameContext* Current() override { return _inner.Current(); }
-  void Close() override { _inner.Close(); }
+  void Close() override {
+    _inner.Close();
+    _cover.Release();
+  }
 
  private:
   wirra::Container& _c;
   std::shared_ptr<eng::Folders> _folders;
   std::shared_ptr<UserData> _data;
   NonogramLevelBuilder _inner;
+  eng::Scope _cover;
 };
 
 const wirra::RegisterInstaller flows{"project", "nonogram level flows", [](wirra::Container& c) {

@@ -1,9 +1,7 @@
 // Stand-ins for what the level's flows ask of the rest of the game until those parts exist: the
-// veil and the tower's gateway (covered for the veil's time, no enter to run), the pencil-ad popup
-// and the difficulty selector (a toast and a log line), a replay's ad (ready at once) and the
-// tower's progress hint (nothing affordable).
+// pencil-ad popup and the difficulty selector (a toast and a log line), a replay's ad (ready at
+// once) and the tower's progress hint (nothing affordable).
 #include "engine/core/log.h"
-#include "engine/tasks/scheduler.h"
 #include "features/nonogram_game/flow/level_seams.h"
 #include "features/nonogram_game/level/level_services.h"
 #include "lib/container/container.h"
@@ -15,21 +13,6 @@ namespace zintra {
 namespace {
 
 using namespace nonogram;
-
-class WaitingTowerSide final : public INonogramTowerSide {
- public:
-  static void DescribeService(wirra::ServiceBuilder<WaitingTowerSide>& s) {
-    s.Implements<INonogramTowerSide>();
-  }
-  eng::Task<> VeilInAsync() override { co_await eng::Delay(0.6); }
-  void VeilOut() override {}
-  eng::Scope HideWidgets() override { return {}; }
-  eng::Scope BlockEnter() override { return {}; }
-  void ReserveEnter(NonogramTowerEnter enter, std::int32_t argument) override {
-    eng::LogInfo("tower enter {} ({}) reserved", static_cast<int>(enter), argument);
-  }
-  bool IsEntering() const override { return false; }
-};
 
 class ToastStartPopups final : public INonogramStartPopups {
  public:
@@ -59,7 +42,6 @@ class NothingAffordable final : public ITowerProgressibleResolver {
 
 const wirra::RegisterInstaller standIn{"project", "nonogram level flow stand-ins",
                                        [](wirra::Container& c) {
-                                         c.BindInterfacesTo<WaitingTowerSide>();
                                          c.BindInterfacesTo<ToastStartPopups>();
                                          c.BindInterfacesTo<ReadyReplayAd>();
                                          c.BindInterfacesTo<NothingAffordable>();

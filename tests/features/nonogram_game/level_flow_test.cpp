@@ -40,6 +40,7 @@ struct FakeTower final : INonogramTowerSide {
   }
   void ReserveEnter(NonogramTowerEnter, std::int32_t) override {}
   bool IsEntering() const override { return false; }
+  eng::Scope CoverTower() override { return {}; }
 };
 
 struct FakePopups final : INonogramStartPopups {

@@ -34,6 +34,9 @@ class INonogramTowerSide {
   virtual eng::Scope BlockEnter() = 0;
   virtual void ReserveEnter(NonogramTowerEnter enter, std::int32_t argument) = 0;
   virtual bool IsEntering() const = 0;
+  // The tower is hidden behind a level while the scope is held; letting it go enters it again (at
+  // once, or when the last block goes).
+  virtual eng::Scope CoverTower() = 0;
 };
 
 class INonogramStartPopups {
