@@ -69,7 +69,8 @@ void NonogramResultPresenter::Describe(eng::TypeBuilder<NonogramResultPresenter>
       .Field<&NonogramResultPresenter::_replay>("replay", eng::Required)
       .Field<&NonogramResultPresenter::_pencilCost>("pencilCost", eng::Required)
       .Field<&NonogramResultPresenter::_goldWidget>("goldWidget", eng::Required)
-      .Field<&NonogramResultPresenter::_goldValue>("goldValue", eng::Required);
+      .Field<&NonogramResultPresenter::_goldValue>("goldValue", eng::Required)
+      .Field<&NonogramResultPresenter::_thumbnailFrame>("thumbnailFrame", eng::Required);
 }
 
 NonogramResultPresenter& NonogramResultPresenter::Show(eng::Templates& templates,
@@ -80,8 +81,33 @@ NonogramResultPresenter& NonogramResultPresenter::Show(eng::Templates& templates
   eng::Place(std::move(tree), root ? root : &context.GetObject(), nullptr, {}, eng::Activation::Inactive);
   presenter.FillContent(context);
   presenter.GetObject().SetActive(true);
+  presenter.MoveBoardIntoFrame(context);
   eng::Forget(presenter.PlayFlowAsync());
   return presenter;
+}
+
+void NonogramResultPresenter::MoveBoardIntoFrame(NonogramGameContext& context) {
+  auto* board = context.GetObject().Find("BoardOrigin/BoardView");
+  auto* parent = board ? board->Parent() : nullptr;
+  if (!parent) return;
+  // The board's origin is its bottom-left corner, as the frame's pivot is; its place is laid out from
+  // its anchored position in its parent's units.
+  auto& rect = static_cast<eng::RectTransform&>(board->GetTransform());
+  const float side = static_cast<eng::RectTransform&>(_thumbnailFrame->GetTransform()).sizeDelta.x;
+  const float to = side / (100.0f * static_cast<float>(context.Level().Size()));
+  const float from = rect.LocalScale().x;
+  const glm::vec2 fromPos = rect.anchoredPosition;
+  eng::Ref<eng::Object> boardRef(*board), frame(*_thumbnailFrame), parentRef(*parent);
+  eng::Tweens::Value(0, 1, 0.5f, [boardRef, frame, parentRef, fromPos, from, to](float k) {
+    if (!boardRef || !frame || !parentRef) return;
+    auto& r = static_cast<eng::RectTransform&>(boardRef->GetTransform());
+    const glm::vec4 target =
+        parentRef->GetTransform().WorldToLocal() * glm::vec4(frame->GetTransform().Position(), 1);
+    const float s = from + (to - from) * k;
+    r.SetLocalScale({s, s, 1});
+    r.anchoredPosition = fromPos + (glm::vec2(target) - fromPos) * k;
+    r.SetDirty();
+  }).SetEase(eng::EaseType::OutQuad);
 }
 
 void NonogramResultPresenter::Connect(eng::Ref<Clickable>& button, std::function<void()> onClick) {
@@ -109,7 +135,7 @@ void NonogramResultPresenter::FillContent(NonogramGameContext& context) {
     if (!coin) continue;
     coin->GetObject().SetActive(i < _slots.slotCount);
     // Twelve slots of a hard level share the row that five slots of a normal one fill.
-    const float size = _slots.slotCount > 5 ? 70.0f : 120.0f;
+    const float size = _slots.slotCount > 5 ? 64.0f : 120.0f;
     static_cast<eng::RectTransform&>(coin->GetTransform()).sizeDelta = {size, size};
     if (auto* element = coin->GetObject().Get<eng::LayoutElement>())
       element->preferredWidth = element->preferredHeight = size;

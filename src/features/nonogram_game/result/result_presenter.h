@@ -39,6 +39,8 @@ class NonogramResultPresenter final : public eng::Component, public IBackKeyRece
 
  private:
   void FillContent(NonogramGameContext& context);
+  // The solved board settles into the frame between the stars and the gold.
+  void MoveBoardIntoFrame(NonogramGameContext& context);
   eng::Task<> PlayFlowAsync();
   eng::Task<> PlayEarnStarAsync();
   eng::Task<> AcceptRewardAsync();
@@ -57,7 +59,7 @@ class NonogramResultPresenter final : public eng::Component, public IBackKeyRece
   eng::Ref<Clickable> _goToTower, _playNext, _nextLevel, _goToTowerOnly, _backToGallery, _replay;
   eng::Ref<loc::LocalizedText> _progressText;
   eng::Ref<eng::Text> _pencilCost, _goldValue;
-  eng::Ref<eng::Object> _goldWidget;
+  eng::Ref<eng::Object> _goldWidget, _thumbnailFrame;
 
   NonogramGameContext* _context = nullptr;
   eng::Ref<NonogramGameContext> _contextRef;
