@@ -39,6 +39,8 @@ class SavedNonogramPrefs final : public INonogramPrefs {
   }
   bool AutoLaneX() const override { return _pref->NonogramAutoLaneX.Get() != 0; }
   bool SmartClueCompletion() const override { return _pref->NonogramSmartClueCompletion.Get() != 0; }
+  void SetAutoLaneX(bool on) override { _pref->NonogramAutoLaneX.Set(on ? 1 : 0); }
+  void SetSmartClueCompletion(bool on) override { _pref->NonogramSmartClueCompletion.Set(on ? 1 : 0); }
   int Get(NonogramLevelKey key) const override { return _pref->GetLevelPlayTime(key); }
   void Set(NonogramLevelKey key, int seconds) override { _pref->SetLevelPlayTime(key, seconds); }
   void Delete() override { _pref->LastPlayTimeForNonogramLevel.Delete(); }

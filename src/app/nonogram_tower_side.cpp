@@ -48,7 +48,8 @@ class TowerSideRelay final : public INonogramTowerSide {
     });
   }
   void ReserveEnter(NonogramTowerEnter enter, std::int32_t argument) override {
-    if (auto gateway = _gateway.lock()) gateway->Holder().Reserve(static_cast<TowerEnterType>(enter), argument);
+    if (auto gateway = _gateway.lock())
+      gateway->Holder().Reserve(static_cast<TowerEnterType>(enter), argument);
   }
   bool IsEntering() const override {
     auto gateway = _gateway.lock();

@@ -8,6 +8,7 @@
 #include "modules/game_models/user_data.h"
 #include "modules/game_services/display_values.h"
 #include "modules/game_services/transactor.h"
+#include "modules/game_services/user_pref.h"
 #include "play.h"
 
 namespace zintra::play {
@@ -112,6 +113,51 @@ TEST(LevelFlow, ANewPlayerPlaysTheFirstTwoLevelsFromTheTowerAndComesBack) {
   EXPECT_EQ(data.Wallet.RawGold(), 10);
   EXPECT_EQ(app.Project().Resolve<DisplayValues>()->Gold.Value(), 10);
   EXPECT_EQ(data.NonogramProgress.NormalLevel, 2);
+  EXPECT_EQ(game.Do("wait 0.1").Get("errors").Size(), 0u);
+}
+
+TEST(LevelFlow, TheMenuLeavesALevelWithItsMarksKeptAndItResumesFree) {
+  Game game;
+  auto& app = game.Driver().App();
+  auto& data = app.GetPlayer().Data();
+  ASSERT_TRUE(app.Project().Resolve<Transactor>()->ExecuteDebugAddCat(CatType::Rock));
+  game.Do("wait 1.5");
+  game.Do("tap 270 700");
+  std::string play;
+  ASSERT_TRUE(
+      game.StepUntil(6, [&] { return !(play = TargetAt(game, "NonogramPlayButton/Button")).empty(); }));
+  game.Do("tap " + play);
+  ASSERT_TRUE(game.StepUntil(3, [&] { return !game.Do("board").Get("board").IsNull(); }));
+  game.Do("wait 0.5");
+  const int pencils = data.PencilState.Count().GetValue();
+  auto board = game.Do("board").Get("board");
+  const Cells cells = CellsOf(board);
+  const auto solution = Solve(board);
+  for (int c = 0; c < cells.n; ++c)
+    if (solution[0][c] == 1) {
+      game.Do("tap " + cells.At(c, 0));
+      break;
+    }
+  const auto marks = game.Do("board").Get("board").Get("marks").Dump();
+
+  // The back key opens the menu; the cross pad is chosen there; leaving goes back to the tower.
+  game.Do("key back");
+  std::string cross, leave;
+  ASSERT_TRUE(game.StepUntil(1, [&] { return !(cross = TargetAt(game, "Controls/Cross")).empty(); }));
+  game.Do("tap " + cross);
+  EXPECT_EQ(app.Project().Resolve<UserPref>()->NonogramControlType.Get(), 1);
+  Shoot(game, "menu");
+  leave = TargetAt(game, "Buttons/Exit");
+  game.Do("tap " + leave);
+  ASSERT_TRUE(game.StepUntil(3, [&] { return game.Do("board").Get("board").IsNull(); }));
+  game.Do("wait 0.5");
+  EXPECT_EQ(TextAt(game, "NonogramPlayButton/Button/Level"), "1");
+
+  // The same level again, as it was left, and no pencil for it.
+  game.Do("tap " + play);
+  ASSERT_TRUE(game.StepUntil(3, [&] { return !game.Do("board").Get("board").IsNull(); }));
+  EXPECT_EQ(game.Do("board").Get("board").Get("marks").Dump(), marks);
+  EXPECT_EQ(data.PencilState.Count().GetValue(), pencils);
   EXPECT_EQ(game.Do("wait 0.1").Get("errors").Size(), 0u);
 }
 

@@ -48,12 +48,12 @@ class INonogramGameStartFlow {
 };
 
 struct NonogramGameStartFlowUtils {
-  static eng::Task<NonogramGameStartResult> StartAsync_Default(INonogramGameStartFlow& flow,
-                                                               NonogramLevelKey key,
-                                                               std::function<void()> onVeiled = {});
-  static eng::Task<NonogramGameStartResult> StartAsync_Replay(INonogramGameStartFlow& flow,
+  static eng::Task<NonogramGameStartResult> StartDefaultAsync(INonogramGameStartFlow& flow,
                                                               NonogramLevelKey key,
                                                               std::function<void()> onVeiled = {});
+  static eng::Task<NonogramGameStartResult> StartReplayAsync(INonogramGameStartFlow& flow,
+                                                             NonogramLevelKey key,
+                                                             std::function<void()> onVeiled = {});
 };
 
 // Plays on: the next unsolved level of the selected difficulty, or the difficulty selector when

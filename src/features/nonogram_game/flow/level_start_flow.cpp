@@ -17,12 +17,12 @@ Pencil NonogramLevelUnlockSpecs::CostOf(NonogramLevelKey key) {
   return Pencil(NonogramDifficultyUtils::UnlockCostPencils(key.difficulty));
 }
 
-eng::Task<NonogramGameStartResult> NonogramGameStartFlowUtils::StartAsync_Default(
+eng::Task<NonogramGameStartResult> NonogramGameStartFlowUtils::StartDefaultAsync(
     INonogramGameStartFlow& flow, NonogramLevelKey key, std::function<void()> onVeiled) {
   return flow.StartAsync(key, {NonogramPlayCostType::Pencil, false}, std::move(onVeiled));
 }
 
-eng::Task<NonogramGameStartResult> NonogramGameStartFlowUtils::StartAsync_Replay(
+eng::Task<NonogramGameStartResult> NonogramGameStartFlowUtils::StartReplayAsync(
     INonogramGameStartFlow& flow, NonogramLevelKey key, std::function<void()> onVeiled) {
   return flow.StartAsync(key, {NonogramPlayCostType::Ads, false}, std::move(onVeiled));
 }
@@ -165,7 +165,7 @@ void NonogramStagedLevelFlow::Run() {
   if (_data->GetNonogramResultRepo(key.difficulty).IsCompleted(key.levelIndex))
     eng::LogError("NonogramStagedLevelFlow: a solved level is not one to play: {}, {}",
                   NonogramDifficultyUtils::ToStringFast(key.difficulty), key.levelIndex);
-  eng::Forget(NonogramGameStartFlowUtils::StartAsync_Default(*_start, key));
+  eng::Forget(NonogramGameStartFlowUtils::StartDefaultAsync(*_start, key));
 }
 
 }  // namespace zintra::nonogram

@@ -34,6 +34,8 @@ class INonogramPrefs : public IPlayTimeStore {
   virtual void SetControlType(NonogramControlType type) = 0;
   virtual bool AutoLaneX() const = 0;
   virtual bool SmartClueCompletion() const = 0;
+  virtual void SetAutoLaneX(bool on) = 0;
+  virtual void SetSmartClueCompletion(bool on) = 0;
 };
 
 class INonogramHintWallet {

@@ -9,6 +9,7 @@
 #include "engine/input/input.h"
 #include "engine/tasks/scheduler.h"
 #include "engine/tween/tweens.h"
+#include "features/nonogram_game/menu/menu_popup.h"
 #include "modules/localization/localized_text.h"
 #include "modules/localization/text_form.h"
 #include "modules/localization/text_mapper.h"
@@ -54,7 +55,8 @@ void NonogramGame::Describe(eng::TypeBuilder<NonogramGame>& t) {
       .Field<&NonogramGame::_bgAnchor>("bgAnchor")
       .Field<&NonogramGame::_boardPanel>("boardPanel")
       .Field<&NonogramGame::_titleText>("titleText")
-      .Field<&NonogramGame::_progressText>("progressText");
+      .Field<&NonogramGame::_progressText>("progressText")
+      .Field<&NonogramGame::_menuButton>("menuButton");
 }
 
 void NonogramGame::SetUp(NonogramGameContext& context) {
@@ -110,6 +112,9 @@ void NonogramGame::SetUp(NonogramGameContext& context) {
   _subscriptions.push_back(_hintButton->Button().clicked.Connect([this] { eng::Forget(UseHintAsync()); }));
 
   if (auto* counter = GetObject().GetInChildren<WrongGuessCounter>(true)) counter->Bind(context);
+  if (_menuButton) _subscriptions.push_back(_menuButton->clicked.Connect([this] { OpenMenu(); }));
+  _backKeys = context.services.backKeys;
+  if (_backKeys) _backKeys->Push(*this);
   _laneEffect = LaneCompleteEffectPlayer(_boardEffectRoot, model.LevelPtr(),
                                          context.Chipset()[ColorChip::Board_LaneCompleteEffect_Positive],
                                          context.Chipset()[ColorChip::Board_LaneCompleteEffect_Negative]);
@@ -125,6 +130,44 @@ void NonogramGame::SetUp(NonogramGameContext& context) {
     PlayEffect("Sfx_Nonogram_Wrong");
     eng::TheDevice().haptics.Notification(eng::HapticNotification::Warning);
   }));
+}
+
+void NonogramGame::OnDestroy() {
+  if (_backKeys) _backKeys->Remove(*this);
+  _backKeys.reset();
+}
+
+bool NonogramGame::InvokeFromKeyInput() {
+  if (_context && !_context->isCompleted && !_completing) OpenMenu();
+  return true;
+}
+
+void NonogramGame::OpenMenu() {
+  auto* ctx = _context;
+  if (!ctx || _menuOpen || _completing || ctx->isCompleted || !ctx->services.templates) return;
+  _menuOpen = true;
+  ActiveControl().Cancel();
+  auto& prefs = ctx->services.prefs;
+  const bool autoX = prefs ? prefs->AutoLaneX() : ctx->Model().autoLineX;
+  const bool smart = prefs ? prefs->SmartClueCompletion() : false;
+  eng::Ref<NonogramGame> self(*this);
+  NonogramMenuPopup::Open(*ctx->services.templates, *ctx, *this,
+                          [self, autoX, smart](std::optional<NonogramMenuGameExitType> exit) {
+                            if (!self) return;
+                            auto& game = *self.Get();
+                            game._menuOpen = false;
+                            if (exit) {
+                              game.ExitGame(*exit == NonogramMenuGameExitType::Exit    ? MenuExit::Exit
+                                            : *exit == NonogramMenuGameExitType::Reset ? MenuExit::Reset
+                                                                                       : MenuExit::Restart);
+                              return;
+                            }
+                            auto& p = game._context->services.prefs;
+                            if (!p) return;
+                            if (p->AutoLaneX() != autoX) game.ChangeAutoLineX(p->AutoLaneX());
+                            if (p->SmartClueCompletion() != smart)
+                              game.ChangeSmartClueCompletion(p->SmartClueCompletion());
+                          });
 }
 
 void NonogramGame::HandleStroke(FillState mode, Stroke stroke) {

@@ -19,10 +19,15 @@
 #include "features/nonogram_game/level/hint_button.h"
 #include "features/nonogram_game/level/nonogram_game_context.h"
 #include "features/nonogram_game/level/wrong_guess.h"
+#include "lib/ui_canvas_kit/clickable.h"
+#include "modules/framework/back_key_dispatcher.h"
 
 namespace zintra::nonogram {
 
-class NonogramGame final : public eng::Component, public eng::IUpdate, public ILevelPlayView {
+class NonogramGame final : public eng::Component,
+                           public eng::IUpdate,
+                           public ILevelPlayView,
+                           public IBackKeyReceiver {
  public:
   static void Describe(eng::TypeBuilder<NonogramGame>& t);
   // Called once by the level starter, with the context filled.
@@ -39,6 +44,12 @@ class NonogramGame final : public eng::Component, public eng::IUpdate, public IL
   enum class MenuExit { Exit, Restart, Reset };
   void ExitGame(MenuExit how);
   eng::Task<> UseHintAsync();
+  // The pause menu, once at a time; what the player changed applies when it closes.
+  void OpenMenu();
+  bool MenuOpen() const { return _menuOpen; }
+  // The back key opens the menu while the puzzle is played; after the win it is the result's.
+  bool InvokeFromKeyInput() override;
+  void InvokeFromIntention() override { InvokeFromKeyInput(); }
   bool Completed() const { return _context && _context->isCompleted; }
   BoardView& Board() { return *_boardView; }
   FillState TouchMode() const { return _touchControl->Mode(); }
@@ -50,6 +61,9 @@ class NonogramGame final : public eng::Component, public eng::IUpdate, public IL
   void ShowWrongGuess(Coord at, FillState mode) override;
   void ShowClueCompleted(LaneBlock block) override { _clueLayer->PlayClueCompleted(block); }
   void ShowLaneCompleted(Lane lane, Coord from) override;
+
+ protected:
+  void OnDestroy() override;
 
  private:
   eng::Task<> PlayCompleteAsync();
@@ -71,7 +85,9 @@ class NonogramGame final : public eng::Component, public eng::IUpdate, public IL
   LaneCompleteEffectPlayer _laneEffect;
   NonogramControlType _controlType = NonogramControlType::Touch;
   std::vector<eng::Scope> _subscriptions;
-  bool _completing = false;
+  bool _completing = false, _menuOpen = false;
+  eng::Ref<Clickable> _menuButton;
+  std::shared_ptr<BackKeyDispatcher> _backKeys;
 };
 
 }  // namespace zintra::nonogram
