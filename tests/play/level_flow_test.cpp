@@ -84,6 +84,9 @@ TEST(LevelFlow, ANewPlayerPlaysTheFirstTwoLevelsFromTheTowerAndComesBack) {
   ASSERT_TRUE(game.StepUntil(3, [&] { return !game.Do("board").Get("board").IsNull(); }));
   EXPECT_EQ(game.Do("board").Get("board").Get("level").AsString(), "Normal:0");
   EXPECT_EQ(data.PencilState.Count().GetValue(), pencils - 1);
+  game.Do("wait 0.5");
+  const auto levelMusic = game.Do("sound").Get("sound").Get("music");
+  EXPECT_EQ(levelMusic.IsNull() ? "" : levelMusic.AsString(), "Bgm_NonogramGameScene");
 
   WinAndCollect(game, "level1");
   EXPECT_EQ(data.NonogramNormalModeResultRepo.GetStarCount(0), 3);
@@ -110,6 +113,8 @@ TEST(LevelFlow, ANewPlayerPlaysTheFirstTwoLevelsFromTheTowerAndComesBack) {
   game.Do("wait 0.5");
   Shoot(game, "tower_after");
   EXPECT_EQ(TextAt(game, "NonogramPlayButton/Button/Level"), "3");
+  const auto music = game.Do("sound").Get("sound").Get("music");
+  EXPECT_NE(music.IsNull() ? "" : music.AsString(), "Bgm_NonogramGameScene");
   EXPECT_EQ(data.Wallet.RawGold(), 10);
   EXPECT_EQ(app.Project().Resolve<DisplayValues>()->Gold.Value(), 10);
   EXPECT_EQ(data.NonogramProgress.NormalLevel, 2);

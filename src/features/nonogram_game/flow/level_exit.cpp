@@ -4,6 +4,7 @@
 
 #include "engine/core/log.h"
 #include "engine/tasks/scheduler.h"
+#include "features/nonogram_game/flow/level_music.h"
 #include "modules/framework/input_locks.h"
 
 namespace zintra::nonogram {
@@ -80,6 +81,7 @@ eng::Task<> NonogramGameExit::ExitToTowerAsync(NonogramExitPlan plan) {
   eng::Scope input = _inputLock->Lock();
   eng::Scope block = _tower->BlockEnter();
   _tower->ReserveEnter(plan.enter, plan.argument);
+  NonogramBgmPlayer::ExitPlay();
   if (plan.transition) co_await _tower->VeilInAsync();
   _builder->Close();
   block.Release();  // the reserved enter runs now

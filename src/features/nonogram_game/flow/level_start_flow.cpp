@@ -4,6 +4,7 @@
 
 #include "engine/core/log.h"
 #include "engine/tasks/scheduler.h"
+#include "features/nonogram_game/flow/level_music.h"
 #include "modules/framework/input_locks.h"
 #include "modules/game_models/user_data.h"
 #include "modules/game_services/display_values.h"
@@ -103,6 +104,7 @@ eng::Task<NonogramGameStartResult> NonogramGameStartFlow::StartInnerAsync(Nonogr
   // The transition: input, the HUD's widgets and the tower's enter are held until the level shows.
   eng::Scope input = _s.inputLock->Lock();
   eng::Scope widgets = _s.tower->HideWidgets();
+  NonogramBgmPlayer::BeforePlay();
   co_await _s.tower->VeilInAsync();
   eng::Scope blockEnter = _s.tower->BlockEnter();
   std::exception_ptr failure;
@@ -127,9 +129,11 @@ eng::Task<NonogramGameStartResult> NonogramGameStartFlow::StartInnerAsync(Nonogr
           _s.shown->DecreasePencil(*charge);
       }
       if (prepared.fresh) builder.SaveSnapshot(prepared);
+      NonogramBgmPlayer::AfterStart();
     } catch (...) {
       failure = std::current_exception();
       builder.Close();
+      NonogramBgmPlayer::Resume();
     }
   }
   co_await eng::NextFrame();
