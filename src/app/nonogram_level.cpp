@@ -79,6 +79,9 @@ class SavedWin final : public INonogramGameServant {
     const auto playTime = static_cast<std::int32_t>(std::clamp(seconds, 0.0, 2147483647.0));
     if (!transactor.BeginNonogramWin(key, stars, playTime, oldStars)) return false;
     transactor.End();
+    // The win is on disk before the board it was won on is deleted: a kill in between would lose
+    // both, and with them the pencils paid to unlock the level.
+    _player.Saves().SaveImmediateIfPossible(false);
     return true;
   }
 
