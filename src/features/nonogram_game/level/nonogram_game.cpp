@@ -10,6 +10,7 @@
 #include "engine/tasks/scheduler.h"
 #include "engine/tween/tweens.h"
 #include "features/nonogram_game/menu/menu_popup.h"
+#include "modules/framework/noticer.h"
 #include "modules/localization/localized_text.h"
 #include "modules/localization/text_form.h"
 #include "modules/localization/text_mapper.h"
@@ -274,11 +275,16 @@ void NonogramGame::ExitGame(MenuExit how) {
 
 eng::Task<> NonogramGame::UseHintAsync() {
   auto& ctx = *_context;
-  if (!_hintButton->IsActive() || ctx.isCompleted) co_return;
+  if (ctx.isCompleted) co_return;
+  if (!_hintButton->IsActive()) {
+    Noticer::Show(loc::TextForm(loc::TK(loc::NonogramGame::Noti_NoHintLeft)));
+    co_return;
+  }
   const int n = ctx.Level().Size();
   std::vector<int> cells;
   bool more = Hints::SampleHints(ctx.Level(), ctx.Board(), cells, Hints::MaxCount(n));
   if (cells.empty()) {
+    Noticer::Show(loc::TextForm(loc::TK(loc::NonogramGame::Noti_NoHintLeft)));
     _hintButton->SetActive(false);
     co_return;
   }
