@@ -126,7 +126,9 @@ void NonogramResultPresenter::FillContent(NonogramGameContext& context) {
   for (int i = 0; i < static_cast<int>(_stars.size()); ++i) SetActive(_stars[i], i < context.oldStarCount);
   const bool perfect = context.newStarCount == 3;
   _wrongGuess->SetActive(!perfect);
-  _wrongGuessText->SetTextWithVar(context.Model().WrongGuesses());
+  // The whole form: the text has not woken yet to take its key.
+  _wrongGuessText->SetText(loc::TextFormBuilder(loc::TK(loc::NonogramGame::WrongGuess_Format))
+                               .Var(std::int32_t{context.Model().WrongGuesses()}));
 
   _slots = ResultRewardSlots::For(key.difficulty, context.oldStarCount, context.newStarCount);
   const auto& chipset = context.Chipset();
