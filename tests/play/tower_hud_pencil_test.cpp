@@ -1,11 +1,13 @@
-// The pencil pill of the tower's top bar, in the running game: it shows the saved stock through the
-// display values, "5/8" with the time to the next pencil below the cap, the bare count above it.
+// The money pills of the tower's top bar, in the running game: the pencil pill shows the saved stock
+// through the display values, "5/8" with the time to the next pencil below the cap, the bare count
+// above it; with no count on screen, the instant pill pops in for a moment.
 #include <cstdlib>
 
 #include "app/game_app.h"
 #include "lib/core/time_values.h"
 #include "modules/game_services/display_values.h"
 #include "modules/game_services/transactor.h"
+#include "modules/game_ui_base/money_widgets.h"
 #include "play.h"
 
 namespace zintra::play {
@@ -47,6 +49,37 @@ TEST(TowerHud, ThePencilPillShowsTheSavedStockAndTheTimeToTheNextPencil) {
   EXPECT_NE(TextAt(game, "Top/Pencil/Normal/Timer"), left) << "the timer ticks";
   if (const char* dir = std::getenv("ZINTRA_SHOT_DIR"))
     game.Do("shot " + std::string(dir) + "/tower_pencil_5.png");
+}
+
+TEST(TowerHud, WithNoCountOnScreenTheInstantPillPopsInForAMoment) {
+  Game game;
+  game.Do("wait 1.5");
+  game.Do("tap 270 700");
+  ASSERT_TRUE(game.StepUntil(8, [&] { return TextAt(game, "Top/Gold/Count") != ""; }));
+  bool shown = false;
+  TextAt(game, "InstantMoneyWidgets/Gold/Pill/Count", &shown);
+  EXPECT_FALSE(shown) << "hidden while the top bar shows the gold";
+  EXPECT_FALSE(MoneyWidgets::Gold.Peek(nullptr) == MoneyWidgets::Gold.InstantWidget());
+
+  // The top bar leaves (as a full-screen activity hides it): a reward now flies to the instant pill.
+  eng::Object* top = nullptr;
+  for (auto& scene : game.Driver().App().GetLoop().Scenes())
+    for (auto& root : scene->Roots())
+      if (auto* found = root->Find("TowerWidgetCanvas/Top")) top = found;
+  ASSERT_NE(top, nullptr);
+  top->SetActive(false);
+  bool isInstant = false;
+  EXPECT_EQ(MoneyWidgets::Gold.Peek(&isInstant), MoneyWidgets::Gold.InstantWidget());
+  EXPECT_TRUE(isInstant);
+  game.Do("wait 0.5");
+  EXPECT_EQ(TextAt(game, "InstantMoneyWidgets/Gold/Pill/Count", &shown), "0");
+  EXPECT_TRUE(shown);
+  if (const char* dir = std::getenv("ZINTRA_SHOT_DIR"))
+    game.Do("shot " + std::string(dir) + "/tower_instant_gold.png");
+  game.Do("wait 2");
+  TextAt(game, "InstantMoneyWidgets/Gold/Pill/Count", &shown);
+  EXPECT_FALSE(shown) << "gone 1.92 s after the look, faded out";
+  top->SetActive(true);
 }
 
 }  // namespace

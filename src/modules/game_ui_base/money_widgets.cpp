@@ -81,7 +81,9 @@ void MoneyWidgetContainer::Unregister(IMoneyWidget& widget) {
 
 void MoneyWidgetContainer::RegisterInstant(InstantMoneyWidgetController& controller) {
   _instantController = &controller;
+  // The widget sits on the controller's object or, for a pill dressed by the controller, below it.
   _instantWidget = controller.GetObject().Get<IMoneyWidget>();
+  if (!_instantWidget) _instantWidget = controller.GetObject().GetInChildren<IMoneyWidget>(true);
 }
 
 void MoneyWidgetContainer::UnregisterInstant() {
