@@ -72,6 +72,12 @@ class GameApp {
   eng::DrawPass& GetDrawPass() { return *_drawPass; }
   eng::Templates& GetTemplates() { return *_templates; }
   PlayerSave& GetPlayer() { return *_player; }
+  // The newest scene's answer for T (with what it inherits), or none: what a test asks of the screen
+  // on show.
+  template <typename T>
+  std::shared_ptr<T> ResolveInScenes() {
+    return _project->TryResolveInScenes<T>();
+  }
   // The project's container: what every scene's container inherits.
   wirra::Container& Project() { return _project->GetContainer(); }
   // The layers a tap on the world finds colliders in: all but the canvases'.

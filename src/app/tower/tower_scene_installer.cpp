@@ -16,6 +16,7 @@
 #include "modules/game_services/save_flag.h"
 #include "modules/tower_shell/ad_sentinel.h"
 #include "modules/tower_shell/scene_loader.h"
+#include "modules/tower_shell/tower_dimmed_layer.h"
 #include "modules/tower_shell/tower_enters.h"
 #include "modules/tower_shell/tower_exit_scope.h"
 #include "modules/tower_shell/tower_flags.h"
@@ -95,6 +96,7 @@ void InstallTowerShell(wirra::Container& c) {
   c.Bind(std::make_shared<CatAnchorShuffleFlag>());
   c.Bind(std::make_shared<AUIDisableFlag>());
   c.Bind(std::make_shared<HideOnInteriorShopFlag>());
+  c.Bind(std::make_shared<TowerDimmedLayer>());
   LongtakeFlag::Services longtake{Optional<GlobalTapGestureMask>(c),
                                   Optional<InterruptionLock>(c),
                                   widgets,

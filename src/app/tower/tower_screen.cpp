@@ -7,6 +7,7 @@
 #include "engine/device/random.h"
 #include "engine/input/gestures.h"
 #include "engine/render/screen.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/templates/templates.h"
 #include "engine/text/text.h"
 #include "engine/tween/tweens.h"
@@ -22,6 +23,7 @@
 #include "modules/framework/quit_prompt.h"
 #include "modules/game_asset/tower_skin_cache.h"
 #include "modules/game_models/user_data.h"
+#include "modules/tower_shell/tower_dimmed_layer.h"
 #include "modules/tower_shell/tower_exit_scope.h"
 
 namespace zintra {
@@ -59,7 +61,8 @@ void TowerScreen::Describe(eng::TypeBuilder<TowerScreen>& t) {
       .Inject<&TowerScreen::_userData>("userData")
       .InjectOptional<&TowerScreen::_shell>("shell")
       .InjectOptional<&TowerScreen::_placement>("placement")
-      .InjectOptional<&TowerScreen::_scrollLock>("scrollLock");
+      .InjectOptional<&TowerScreen::_scrollLock>("scrollLock")
+      .InjectOptional<&TowerScreen::_dimmed>("dimmed");
 }
 
 TowerScreen& TowerScreen::Show(wirra::Container& container, eng::Scene& scene) {
@@ -117,6 +120,16 @@ TowerScreen& TowerScreen::Show(wirra::Container& container, eng::Scene& scene) {
   roof->GetTransform().SetLocalPosition({0, tower._roofY, 0});
   roof->SetParent(root.get());
   container.InstantiateTemplate(templates, roofSet.roofPrefab, *roof);
+  // The dark layer a flow may lay over the world, in front of every box, kept at the camera.
+  constexpr std::string_view kDimmedLayer = "tower/dimmed_layer";
+  if (tower._dimmed && templates.Has(kDimmedLayer)) {
+    auto dim = eng::Object::Create("DimmedAnchor");
+    dim->GetTransform().SetLocalPosition({camera.position.x, camera.position.y, -1});
+    dim->SetParent(root.get());
+    tower._dim = eng::Ref<eng::Object>(*dim);
+    auto& layer = container.InstantiateTemplate(templates, kDimmedLayer, *dim);
+    if (auto* renderer = layer.Get<eng::SpriteRenderer>()) tower._dimmed->Attach(*renderer);
+  }
   tower.ShowHud(container, scene);
   // The back key that nothing else takes asks whether to quit, as on the title.
   auto quit = eng::Object::Create("QuitPopupDaemon");
@@ -235,6 +248,7 @@ void TowerScreen::Scroll(float dt) {
     _body.Simulate(limits, camera.position.y, dt);
   }
   if (_bg) _bg->GetTransform().SetLocalPosition({camera.position.x, camera.position.y, 0});
+  if (_dim) _dim->GetTransform().SetLocalPosition({camera.position.x, camera.position.y, -1});
 }
 
 }  // namespace zintra

@@ -21,6 +21,7 @@ namespace zintra {
 class CameraScrollLockFlag;
 class CatClipPlayers;
 class ITowerCameraPlacement;
+class TowerDimmedLayer;
 class OwnedCats;
 struct TowerSceneShell;
 class TowerSkinCache;
@@ -73,11 +74,12 @@ class TowerScreen final : public eng::Component {
   std::shared_ptr<TowerSceneShell> _shell;
   std::shared_ptr<ITowerCameraPlacement> _placement;
   std::shared_ptr<CameraScrollLockFlag> _scrollLock;
+  std::shared_ptr<TowerDimmedLayer> _dimmed;
   std::vector<TowerBox> _boxes;
   bool _walking = false;
   eng::Ref<eng::Object> _hud;
   float _roofY = 0;
-  eng::Ref<eng::Object> _bg;
+  eng::Ref<eng::Object> _bg, _dim;
   eng::Ref<eng::Gesture> _drag;
   ScrollWatcher _watcher;
   ScrollCameraBody _body;
