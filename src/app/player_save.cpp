@@ -3,7 +3,6 @@
 #include "engine/core/log.h"
 #include "engine/device/app_focus.h"
 #include "modules/game_services/user_data_installer.h"
-#include "modules/game_ui_base/pencil_widget.h"
 
 namespace zintra {
 
@@ -51,6 +50,9 @@ PlayerSave::PlayerSave(const eng::Folders& folders, std::shared_ptr<eng::PrefSto
   std::shared_ptr<PencilState> pencils(_data, &_data->PencilState);
   _shown = std::make_shared<DisplayValues>(wallet, pencils);
   _pencils = std::make_shared<PencilUpdateDaemon>(pencils, _shown, _pencilFlag);
+  // The pencil widgets show the endless face while an endless period runs, and leave it when it ends.
+  _pencilMode = std::make_shared<PencilWidgetDisplayMode>(_data->PencilState.IsInfinite());
+  _pencils->OnInfiniteEnded = [mode = _pencilMode] { mode->SetNormal(); };
   _days = std::make_shared<DateChangeUpdateDaemon>(_data, _transactor);
   _days->Start();
   // Pencils refill once a second of game time, without a task of their own.
@@ -75,8 +77,7 @@ void PlayerSave::Bind(wirra::Container& c) {
   c.Bind(_pencilFlag);
   c.Bind(_prefs);
   c.Bind(std::make_shared<GameEventBus>());
-  // The pencil widgets' face: endless while an endless period runs.
-  c.Bind(std::make_shared<PencilWidgetDisplayMode>(_data->PencilState.IsInfinite()));
+  c.Bind(_pencilMode);
   UserDataInstaller::InstallBindings(c, _data, _pref, _persistent);
 }
 

@@ -14,6 +14,7 @@
 #include "modules/game_services/daemons.h"
 #include "modules/game_services/save_system.h"
 #include "modules/game_services/table_recipe_values.h"
+#include "modules/game_ui_base/pencil_widget.h"
 
 namespace zintra {
 
@@ -54,6 +55,7 @@ class PlayerSave {
   std::shared_ptr<SaveSystem> _saveSystem;
   std::shared_ptr<DisplayValues> _shown;
   std::shared_ptr<PencilUpdateFlag> _pencilFlag = std::make_shared<PencilUpdateFlag>();
+  std::shared_ptr<PencilWidgetDisplayMode> _pencilMode;
   std::shared_ptr<PencilUpdateDaemon> _pencils;
   std::shared_ptr<DateChangeUpdateDaemon> _days;
   std::vector<eng::Scope> _hooks;

@@ -8,6 +8,7 @@
 #include "modules/game_services/display_values.h"
 #include "modules/game_services/transactor.h"
 #include "modules/game_ui_base/money_widgets.h"
+#include "modules/game_ui_base/pencil_widget.h"
 #include "play.h"
 
 namespace zintra::play {
@@ -80,6 +81,34 @@ TEST(TowerHud, WithNoCountOnScreenTheInstantPillPopsInForAMoment) {
   TextAt(game, "InstantMoneyWidgets/Gold/Pill/Count", &shown);
   EXPECT_FALSE(shown) << "gone 1.92 s after the look, faded out";
   top->SetActive(true);
+}
+
+TEST(TowerHud, AnEndlessPeriodShowsTheLoopUntilItRunsOut) {
+  Game game;
+  game.Do("wait 1.5");
+  game.Do("tap 270 700");
+  ASSERT_TRUE(game.StepUntil(8, [&] { return TextAt(game, "Top/Pencil/Normal/Count") != ""; }));
+  auto& project = game.Driver().App().Project();
+  // What a bought endless hour does: the pencils' state, then the widgets' face.
+  project.Resolve<PencilState>()->StartInfiniteWithRefill(Chrono::Now().AddSeconds(3600));
+  project.Resolve<PencilWidgetDisplayMode>()->SetInfinite();
+  game.Do("wait 1.2");
+  bool shown = false;
+  const std::string left = TextAt(game, "Top/Pencil/Infinite/Timer", &shown);
+  EXPECT_TRUE(shown);
+  EXPECT_FALSE(left.empty());
+  if (const char* dir = std::getenv("ZINTRA_SHOT_DIR"))
+    game.Do("shot " + std::string(dir) + "/tower_pencil_endless.png");
+  TextAt(game, "Top/Pencil/Normal/Count", &shown);
+  EXPECT_FALSE(shown) << "the count faded out";
+
+  game.Do("clock 3700");  // the hour runs out
+  game.Do("wait 2");
+  EXPECT_FALSE(project.Resolve<PencilWidgetDisplayMode>()->Infinite()) << "the pencils' loop ended it";
+  TextAt(game, "Top/Pencil/Infinite/Timer", &shown);
+  EXPECT_FALSE(shown);
+  TextAt(game, "Top/Pencil/Normal/Count", &shown);
+  EXPECT_TRUE(shown);
 }
 
 }  // namespace

@@ -79,7 +79,11 @@ void PencilWidgetInfinite::Tick(StandardTime now) {
   int left = expire && *expire - now > 0 ? *expire - now : 1;
   if (left == _shownSeconds) return;
   _shownSeconds = left;
-  _timer->SetTextWithVar(left);
+  // Its own text with the seconds as the variable; with none authored, the time span alone.
+  if (_timer->Form().Base.IsValid())
+    _timer->SetTextWithVar(left);
+  else
+    _timer->SetText(loc::TextForm::Build(loc::GlobalTextUsage::ShortTimeSpan_IncludeHours, left));
 }
 
 // --- the widget ----------------------------------------------------------------------------------
