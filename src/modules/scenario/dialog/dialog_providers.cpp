@@ -1,0 +1,35 @@
+#include "modules/scenario/dialog/dialog_providers.h"
+
+#include "lib/container/container.h"
+#include "modules/game_data/table_container.h"
+#include "modules/localization/text_mapper.h"
+#include "modules/localization/text_sets.h"
+#include "modules/scenario/dialog/dialog_panel_zoom.h"
+#include "modules/scenario/dialog/dialog_singleton.h"
+
+namespace zintra::scenario {
+
+DialogProvider DialogProviders::Zoom(loc::TextForm title, CatColorScheme colors) {
+  return [title = std::move(title), colors](wirra::Container& container) -> eng::Task<eng::Ref<DialogPanelBase>> {
+    auto dialogs = container.Resolve<DialogSingleton>();
+    eng::Ref<DialogPanelZoom> panel = co_await dialogs->GetZoomAsync();
+    panel->SetTitleRibbon(title, colors);
+    co_return eng::Ref<DialogPanelBase>(panel);
+  };
+}
+
+DialogProvider DialogProviders::Zoom(loc::TextForm title, CatType ribbon) {
+  return Zoom(std::move(title), Tables::CatColorScheme()[ribbon]);
+}
+
+DialogProvider DialogProviders::Zoom_Cat(CatType cat) {
+  loc::TextForm title(loc::TK(loc::Dialog::RoomFormat));
+  title.SetVar1(loc::TextUsage::CatName, static_cast<std::int32_t>(cat));
+  return Zoom(std::move(title), cat);
+}
+
+DialogProvider DialogProviders::Zoom_FirstFloor() {
+  return Zoom(loc::TextForm(loc::TK(loc::Dialog::FirstFloor)), CatType::Normal);
+}
+
+}  // namespace zintra::scenario
