@@ -14,11 +14,12 @@ CatFixedScenarioAnchorCollection::CatFixedScenarioAnchorCollection(std::vector<s
                                                                    std::vector<std::uint16_t> values)
     : _anchorKeys(std::move(keys)), _anchorValues(std::move(values)) {
   if (_anchorKeys.size() != _anchorValues.size() || !std::is_sorted(_anchorKeys.begin(), _anchorKeys.end()))
-    throw std::invalid_argument("the fixed scenario anchors need one value a key and keys in ascending order");
+    throw std::invalid_argument(
+        "the fixed scenario anchors need one value a key and keys in ascending order");
 }
 
-bool CatFixedScenarioAnchorCollection::TryGetValue(CatType cat, CatScenarioType type, std::uint8_t& anchorIndex,
-                                                   CatPoseType& pose) const {
+bool CatFixedScenarioAnchorCollection::TryGetValue(CatType cat, CatScenarioType type,
+                                                   std::uint8_t& anchorIndex, CatPoseType& pose) const {
   const auto key = static_cast<std::uint16_t>(static_cast<unsigned>(cat) << 8 | static_cast<unsigned>(type));
   const auto it = std::lower_bound(_anchorKeys.begin(), _anchorKeys.end(), key);
   if (it == _anchorKeys.end() || *it != key) {
@@ -32,14 +33,16 @@ bool CatFixedScenarioAnchorCollection::TryGetValue(CatType cat, CatScenarioType 
   return true;
 }
 
-void ScenarioCommandUtils::DecorateCatZoom(CommandList& commands, CatType cat, const ScenarioMetadata& metadata) {
+void ScenarioCommandUtils::DecorateCatZoom(CommandList& commands, CatType cat,
+                                           const ScenarioMetadata& metadata) {
   const CommandPtr none = NullScenarioCommand::Instance();
   auto front = std::make_shared<const MultiScenarioCommand>(CommandList{
-      metadata.ChangeBgm ? CommandPtr(std::make_shared<const BgmPlayCatThemeScenarioCommand>(cat, kCatThemeToken))
-                         : none,
+      metadata.ChangeBgm
+          ? CommandPtr(std::make_shared<const BgmPlayCatThemeScenarioCommand>(cat, kCatThemeToken))
+          : none,
       std::make_shared<const CatActorAttachToAnchorScenarioCommand>(cat, metadata.Locator),
-      std::make_shared<const CameraAcquireForCatScenarioCommand>(kFocusCatKey, 0.6f, ScenarioVariable<CatType>(cat),
-                                                                 glm::vec2{0, 1}, 5.4f),
+      std::make_shared<const CameraAcquireForCatScenarioCommand>(
+          kFocusCatKey, 0.6f, ScenarioVariable<CatType>(cat), glm::vec2{0, 1}, 5.4f),
       DialogShowScenarioCommand::Instance(),
   });
   auto end = std::make_shared<const MultiScenarioCommand>(CommandList{
@@ -69,15 +72,16 @@ bool CatScenarioUtils::TryLoadMetadata(const CatFixedScenarioAnchorCollection& a
 }
 
 eng::Task<> CatScenarioUtils::PlayCatZoomScenarioAsync(ScenarioPlayer& player, ScenarioTexts& scripts,
-                                                       const CatFixedScenarioAnchorCollection& anchors, CatType cat,
-                                                       CatScenarioType type) {
+                                                       const CatFixedScenarioAnchorCollection& anchors,
+                                                       CatType cat, CatScenarioType type) {
   Scenario scenario = scripts.Load(CatScenarioTypeUtils::ToScenarioName(type, cat));
   ScenarioMetadata metadata;
   if (!TryLoadMetadata(anchors, cat, type, metadata))
-    metadata = type == CatScenarioType::TotemMission_Complete ? ScenarioMetadata::CreateDefaultForTotemMission()
-                                                              : ScenarioMetadata::CreateDefaultForCatMission();
+    metadata = type == CatScenarioType::TotemMission_Complete
+                   ? ScenarioMetadata::CreateDefaultForTotemMission()
+                   : ScenarioMetadata::CreateDefaultForCatMission();
   ScenarioCommandUtils::DecorateCatZoom(scenario.Commands, cat, metadata);
-  co_await player.PlayAsync(std::move(scenario), DialogProviders::Zoom_Cat(cat));
+  co_await player.PlayAsync(std::move(scenario), DialogProviders::ZoomCat(cat));
 }
 
 }  // namespace zintra::scenario

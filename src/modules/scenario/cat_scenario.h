@@ -39,8 +39,8 @@ struct ScenarioCommandUtils {
 struct CatScenarioUtils {
   // A fixed anchor from the table (the theme plays except in the totem story); none: false, and the
   // all-zero metadata.
-  static bool TryLoadMetadata(const CatFixedScenarioAnchorCollection& anchors, CatType cat, CatScenarioType type,
-                              ScenarioMetadata& metadata);
+  static bool TryLoadMetadata(const CatFixedScenarioAnchorCollection& anchors, CatType cat,
+                              CatScenarioType type, ScenarioMetadata& metadata);
   // Loads, decorates and plays the cat's story in the zoom dialog under the cat's ribbon.
   static eng::Task<> PlayCatZoomScenarioAsync(ScenarioPlayer& player, ScenarioTexts& scripts,
                                               const CatFixedScenarioAnchorCollection& anchors, CatType cat,

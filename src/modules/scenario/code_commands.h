@@ -41,7 +41,8 @@ struct ActionScenarioCommand final : ScenarioCommand {
 };
 
 struct PreferenceSetScenarioCommand final : ScenarioCommand {
-  PreferenceSetScenarioCommand(std::string key, std::string value) : Key(std::move(key)), Value(std::move(value)) {}
+  PreferenceSetScenarioCommand(std::string key, std::string value)
+      : Key(std::move(key)), Value(std::move(value)) {}
   std::string Key, Value;
   ZINTRA_COMMAND(PreferenceSetScenarioCommand)
 };
@@ -99,7 +100,11 @@ struct BgmPlayCatThemeScenarioCommand final : ScenarioCommand {
 struct CameraAcquireForFocusScenarioCommand final : ScenarioCommand {
   CameraAcquireForFocusScenarioCommand(std::string key, float duration, glm::vec2 position, float cameraSize,
                                        std::optional<eng::EaseShape> ease = std::nullopt)
-      : Key(std::move(key)), Duration(duration), Position(position), CameraSize(cameraSize), EaseFunc(std::move(ease)) {}
+      : Key(std::move(key)),
+        Duration(duration),
+        Position(position),
+        CameraSize(cameraSize),
+        EaseFunc(std::move(ease)) {}
   std::string Key;
   float Duration;
   glm::vec2 Position;
@@ -108,9 +113,13 @@ struct CameraAcquireForFocusScenarioCommand final : ScenarioCommand {
   ZINTRA_COMMAND(CameraAcquireForFocusScenarioCommand)
 };
 struct CameraAcquireForCatScenarioCommand final : ScenarioCommand {
-  CameraAcquireForCatScenarioCommand(std::string key, float duration, ScenarioVariable<CatType> cat, glm::vec2 offset,
-                                     float cameraSize)
-      : Key(std::move(key)), Duration(duration), Cat(std::move(cat)), Offset(offset), CameraSize(cameraSize) {}
+  CameraAcquireForCatScenarioCommand(std::string key, float duration, ScenarioVariable<CatType> cat,
+                                     glm::vec2 offset, float cameraSize)
+      : Key(std::move(key)),
+        Duration(duration),
+        Cat(std::move(cat)),
+        Offset(offset),
+        CameraSize(cameraSize) {}
   std::string Key;
   float Duration;
   ScenarioVariable<CatType> Cat;

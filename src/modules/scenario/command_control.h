@@ -64,7 +64,8 @@ class DialogPanelBase : public eng::Component {
   virtual eng::Task<> PrintAsync(int channel, std::string text, bool autoFinish, CancelToken ct) = 0;
   virtual void ClearText(int channel) = 0;
   // The index of the chosen answer.
-  virtual eng::Task<int> ShowChoicesAsync(std::string ask, std::vector<std::string> choices, CancelToken ct) = 0;
+  virtual eng::Task<int> ShowChoicesAsync(std::string ask, std::vector<std::string> choices,
+                                          CancelToken ct) = 0;
 };
 
 // A panel that characters can step into and out of.

@@ -32,9 +32,9 @@ ScenarioPlayer::ScenarioPlayer(wirra::Container& container, Services services,
 
 void ScenarioPlayer::DescribeService(wirra::ServiceBuilder<ScenarioPlayer>& s) {
   s.Constructor<wirra::Container&, wirra::Optional<std::shared_ptr<eng::Object>, "DimmedLayer">,
-                std::shared_ptr<SceneObjectRegistry>, std::shared_ptr<InputLock>, std::shared_ptr<InterruptionLock>,
-                std::shared_ptr<IScenarioTexts>, wirra::Optional<std::shared_ptr<eng::PrefStore>>,
-                wirra::Optional<std::shared_ptr<IBgmStack>>,
+                std::shared_ptr<SceneObjectRegistry>, std::shared_ptr<InputLock>,
+                std::shared_ptr<InterruptionLock>, std::shared_ptr<IScenarioTexts>,
+                wirra::Optional<std::shared_ptr<eng::PrefStore>>, wirra::Optional<std::shared_ptr<IBgmStack>>,
                 std::vector<std::shared_ptr<IScenarioCommandPlayer>>>();
 }
 
@@ -49,7 +49,8 @@ void ScenarioPlayer::UnregisterCustomCommandPlayer(const std::shared_ptr<IScenar
 
 eng::Task<> ScenarioPlayer::PlayAsync(Scenario scenario, DialogProvider provider) {
   if (_texts) throw std::logic_error(kBusy);
-  const double start = eng::Scheduler::Current() ? eng::Scheduler::Current()->Now(eng::TimeBase::Unscaled) : 0;
+  const double start =
+      eng::Scheduler::Current() ? eng::Scheduler::Current()->Now(eng::TimeBase::Unscaled) : 0;
   eng::LogInfo("Scenario_Start ScenarioName={}", scenario.Name);
   eng::Scope interruption;
   std::exception_ptr failure;
@@ -70,9 +71,21 @@ eng::Task<> ScenarioPlayer::PlayAsync(Scenario scenario, DialogProvider provider
   _texts.reset();
   _skip.reset();
   interruption.Release();
+  if (failure) {
+    // A play that stopped on a fault or a skip leaves nothing on screen or in the ears: a panel
+    // left shown would wait for taps that lead nowhere, and its music would play on.
+    if (auto* panel = _panel.Get()) panel->HideImmediate();
+    _panel = nullptr;
+    _provider = nullptr;
+    if (_s.music)
+      for (int token : _pushedMusic) _s.music->Remove(token);
+  }
+  _pushedMusic.clear();
   for (auto players = _players; auto& player : players) player->Cleanup();
-  const double now = eng::Scheduler::Current() ? eng::Scheduler::Current()->Now(eng::TimeBase::Unscaled) : start;
-  eng::LogInfo("Scenario_End ScenarioName={} ScenarioPlayTime={}", scenario.Name, static_cast<int>(now - start));
+  const double now =
+      eng::Scheduler::Current() ? eng::Scheduler::Current()->Now(eng::TimeBase::Unscaled) : start;
+  eng::LogInfo("Scenario_End ScenarioName={} ScenarioPlayTime={}", scenario.Name,
+               static_cast<int>(now - start));
   if (failure) std::rethrow_exception(failure);
 }
 
@@ -84,7 +97,7 @@ void ScenarioPlayer::Skip() {
 }
 
 eng::Task<CommandControl> ScenarioPlayer::PlayCommandsAsync(std::shared_ptr<const CommandList> commands,
-                                                             CancelToken ct) {
+                                                            CancelToken ct) {
   CommandControl result;
   const CommandList& list = *commands;
   for (std::size_t i = 0; i < list.size(); ++i) {
@@ -129,7 +142,8 @@ eng::Task<CommandControl> ScenarioPlayer::PlayCommandAsync(CommandPtr command, C
   if (const auto* action = As<ActionScenarioCommand>(c)) {
     if (const auto* plain = std::get_if<ActionScenarioCommand::Plain>(&action->Action); plain && *plain) {
       (*plain)();
-    } else if (const auto* async = std::get_if<ActionScenarioCommand::Async>(&action->Action); async && *async) {
+    } else if (const auto* async = std::get_if<ActionScenarioCommand::Async>(&action->Action);
+               async && *async) {
       co_await (*async)();
     } else {
       throw std::out_of_range("Action: 처리되지 않은 타입입니다.");
@@ -226,10 +240,12 @@ eng::Task<CommandControl> ScenarioPlayer::PlayCommandAsync(CommandPtr command, C
   }
   if (const auto* pop = As<BgmPopCommand>(c)) {
     if (_s.music) _s.music->Remove(pop->Token);
+    std::erase(_pushedMusic, pop->Token);
     co_return CommandControl{};
   }
   if (const auto* theme = As<BgmPlayCatThemeScenarioCommand>(c)) {
     if (_s.music) _s.music->Push(BgmKeys::CatTheme(theme->Cat), theme->Token);
+    _pushedMusic.push_back(theme->Token);
     co_return CommandControl{};
   }
   // The list is read anew for every command: players come and go between commands.

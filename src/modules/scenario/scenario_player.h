@@ -71,7 +71,8 @@ class ScenarioPlayer {
 
   static void DescribeService(wirra::ServiceBuilder<ScenarioPlayer>& s);
 
-  // Ends normally, cancelled when the play was skipped, or with the error that stopped it.
+  // Ends normally, cancelled when the play was skipped, or with the error that stopped it; a play
+  // that did not end normally hides its panel and takes its music off.
   eng::Task<> PlayAsync(Scenario scenario, DialogProvider provider);
   void Skip();
   bool IsPlaying() const { return _skip != nullptr; }
@@ -100,6 +101,7 @@ class ScenarioPlayer {
   DialogProvider _provider;
   eng::Ref<DialogPanelBase> _panel;
   std::unique_ptr<CancelSource> _skip;
+  std::vector<int> _pushedMusic;  // by this play, not popped yet
 };
 
 }  // namespace zintra::scenario

@@ -65,7 +65,9 @@ struct Texts final : IScenarioTexts {
 struct TakingPlayer final : IScenarioCommandPlayer {
   std::string name;
   std::vector<std::string>* log;
-  bool CanPlayCommand(const ScenarioCommand& c) override { return dynamic_cast<const CustomScenarioCommand*>(&c); }
+  bool CanPlayCommand(const ScenarioCommand& c) override {
+    return dynamic_cast<const CustomScenarioCommand*>(&c);
+  }
   eng::Task<CommandControl> PlayCommandAsync(CommandPtr c, wirra::Container&, CancelToken) override {
     log->push_back(name + " " + static_cast<const CustomScenarioCommand&>(*c).StringArg1);
     co_return CommandControl{};
@@ -98,7 +100,9 @@ struct ScenarioPlayerTest : ::testing::Test {
   eng::Task<> Play(std::vector<std::string> script) {
     return player.PlayAsync(ScenarioLoader::Parse("Test", script), Provider());
   }
-  eng::Task<> PlayCommands(CommandList commands) { return player.PlayAsync({"Test", std::move(commands)}, Provider()); }
+  eng::Task<> PlayCommands(CommandList commands) {
+    return player.PlayAsync({"Test", std::move(commands)}, Provider());
+  }
   void Frames(int n) {
     for (int i = 0; i < n; ++i) loop.Frame(1.0 / 60);
   }
@@ -106,12 +110,13 @@ struct ScenarioPlayerTest : ::testing::Test {
 
 TEST_F(ScenarioPlayerTest, PlaysTextsAndTheChosenResultsThenGoesOnAfterTheBranch) {
   panel.answer = 1;
-  auto play = Play({"12", "15\t0", "16\t1\tFALSE", "17\t2", "\t3", "\t1\t4", "\t5", "\t2\t6", "15\t0\tTRUE\tTRUE",
-                    "13"});
+  auto play = Play(
+      {"12", "15\t0", "16\t1\tFALSE", "17\t2", "\t3", "\t1\t4", "\t5", "\t2\t6", "15\t0\tTRUE\tTRUE", "13"});
   ASSERT_TRUE(play.Done());
   play.Result();
-  EXPECT_EQ(panel.log, (std::vector<std::string>{"show", "1:zero", "clear 1", "2:one", "ask two [three;five;]",
-                                                  "2:six", "clear 2", "1:zero", "clear 1", "hide"}));
+  EXPECT_EQ(panel.log,
+            (std::vector<std::string>{"show", "1:zero", "clear 1", "2:one", "ask two [three;five;]", "2:six",
+                                      "clear 2", "1:zero", "clear 1", "hide"}));
   EXPECT_FALSE(player.IsPlaying());
   EXPECT_FALSE(interruptions->IsLocked());
 }
@@ -119,9 +124,10 @@ TEST_F(ScenarioPlayerTest, PlaysTextsAndTheChosenResultsThenGoesOnAfterTheBranch
 TEST_F(ScenarioPlayerTest, AJumpInAChoiceReachesALabelOfTheScenarioAndAMissingLabelEndsThePlay) {
   auto text = [](std::uint16_t i) { return std::make_shared<const TextScenarioCommand>(i, 1, false, false); };
   CommandList inChoice{text(3), std::make_shared<const JumpToLabelScenarioCommand>("End")};
-  auto branch = std::make_shared<const BranchChoicesScenarioCommand>(
-      0, std::vector<std::uint16_t>{1}, std::vector<CommandList>{inChoice});
-  auto play = PlayCommands(CommandList{DialogShowScenarioCommand::Instance(), branch, text(4),
+  auto branch = std::make_shared<const BranchChoicesScenarioCommand>(0, std::vector<std::uint16_t>{1},
+                                                                     std::vector<CommandList>{inChoice});
+  auto play =
+      PlayCommands(CommandList{DialogShowScenarioCommand::Instance(), branch, text(4),
                                std::make_shared<const LabelScenarioCommand>("End"), text(5),
                                std::make_shared<const JumpToLabelScenarioCommand>("Nowhere"), text(6)});
   ASSERT_TRUE(play.Done());
@@ -139,7 +145,7 @@ TEST_F(ScenarioPlayerTest, AGroupDropsTheForcedListAndTheSkipOfItsCommands) {
   auto group = std::make_shared<const MultiScenarioCommand>(
       CommandList{branch, std::make_shared<const JumpToLabelScenarioCommand>("L")});
   auto play = PlayCommands(CommandList{DialogShowScenarioCommand::Instance(), group,
-                               std::make_shared<const TextScenarioCommand>(3, 1, false, false)});
+                                       std::make_shared<const TextScenarioCommand>(3, 1, false, false)});
   play.Result();
   EXPECT_EQ(panel.log, (std::vector<std::string>{"show", "ask zero [one;]", "1:three"}));
   EXPECT_TRUE(errors.lines.empty());
@@ -187,8 +193,10 @@ TEST_F(ScenarioPlayerTest, FaultsEndThePlayWithTheirErrorAfterTheCleanUp) {
       {"a text before the dialog", [&] { return Play({"15\t0"}); }},
       {"a second dialog show", [&] { return Play({"12", "12"}); }},
       {"no text file", [&] { return player.PlayAsync({"Missing", {}}, Provider()); }},
-      {"dimming without a layer", [&] {
-         ScenarioPlayer bare(container, {nullptr, nullptr, inputLock, interruptions, texts, nullptr, nullptr}, {});
+      {"dimming without a layer",
+       [&] {
+         ScenarioPlayer bare(container, {nullptr, nullptr, inputLock, interruptions, texts, nullptr, nullptr},
+                             {});
          return bare.PlayAsync(ScenarioLoader::Parse("Test", {"1"}), Provider());
        }},
   };
@@ -199,7 +207,7 @@ TEST_F(ScenarioPlayerTest, FaultsEndThePlayWithTheirErrorAfterTheCleanUp) {
     EXPECT_TRUE(play.Failed()) << c.what;
     EXPECT_FALSE(player.IsPlaying()) << c.what;
     EXPECT_FALSE(interruptions->IsLocked()) << c.what;
-    player.Skip();  // forgets a panel left shown by the failed play
+    EXPECT_EQ(player.Panel(), nullptr) << c.what << ": a failed play leaves no panel shown";
   }
 }
 
@@ -235,20 +243,24 @@ TEST_F(ScenarioPlayerTest, ATextPastTheEndOfTheLinesShowsItsIndex) {
 TEST(CommandControl, EqualByTheObjectsItHolds) {
   auto list = std::make_shared<const CommandList>();
   EXPECT_EQ(CommandControl::CreateForceExecuteNext(list), CommandControl::CreateForceExecuteNext(list));
-  EXPECT_NE(CommandControl::CreateForceExecuteNext(CommandList{}), CommandControl::CreateForceExecuteNext(CommandList{}));
+  EXPECT_NE(CommandControl::CreateForceExecuteNext(CommandList{}),
+            CommandControl::CreateForceExecuteNext(CommandList{}));
   EXPECT_FALSE(CommandControl::CreateForceExecuteNext(CommandList{}).IsDefault());  // empty is not absent
   EXPECT_TRUE(CommandControl{}.IsDefault());
 }
 
 TEST(CatScenario, TheZoomDecorationWrapsTheScriptAndTheTableFixesTheAnchor) {
   CommandList commands{NullScenarioCommand::Instance()};
-  ScenarioCommandUtils::DecorateCatZoom(commands, CatType::Rock, ScenarioMetadata::CreateDefaultForCatMission());
+  ScenarioCommandUtils::DecorateCatZoom(commands, CatType::Rock,
+                                        ScenarioMetadata::CreateDefaultForCatMission());
   ASSERT_EQ(commands.size(), 3u);
   const auto& front = dynamic_cast<const MultiScenarioCommand&>(*commands[0]).Commands;
   const auto& end = dynamic_cast<const MultiScenarioCommand&>(*commands[2]).Commands;
   ASSERT_EQ(front.size(), 4u);
-  EXPECT_EQ(dynamic_cast<const BgmPlayCatThemeScenarioCommand&>(*front[0]).Token, ScenarioCommandUtils::kCatThemeToken);
-  EXPECT_EQ(dynamic_cast<const CatActorAttachToAnchorScenarioCommand&>(*front[1]).Locator, CatAnchorLocator::CreateRandom());
+  EXPECT_EQ(dynamic_cast<const BgmPlayCatThemeScenarioCommand&>(*front[0]).Token,
+            ScenarioCommandUtils::kCatThemeToken);
+  EXPECT_EQ(dynamic_cast<const CatActorAttachToAnchorScenarioCommand&>(*front[1]).Locator,
+            CatAnchorLocator::CreateRandom());
   const auto& camera = dynamic_cast<const CameraAcquireForCatScenarioCommand&>(*front[2]);
   EXPECT_EQ(camera.Key, "FOCUS_CAT");
   EXPECT_FLOAT_EQ(camera.Duration, 0.6f);
@@ -264,11 +276,14 @@ TEST(CatScenario, TheZoomDecorationWrapsTheScriptAndTheTableFixesTheAnchor) {
                                             key(CatType::Rock, CatScenarioType::TotemMission_Complete)},
                                            {std::uint16_t(2 << 8 | 1), std::uint16_t(3 << 8 | 2)});
   ScenarioMetadata m;
-  EXPECT_TRUE(CatScenarioUtils::TryLoadMetadata(anchors, CatType::Normal, CatScenarioType::Mission_1_Complete, m));
+  EXPECT_TRUE(
+      CatScenarioUtils::TryLoadMetadata(anchors, CatType::Normal, CatScenarioType::Mission_1_Complete, m));
   EXPECT_EQ(m, (ScenarioMetadata{CatAnchorLocator::CreateFixed(2, CatPoseType::Lie), true}));
-  EXPECT_TRUE(CatScenarioUtils::TryLoadMetadata(anchors, CatType::Rock, CatScenarioType::TotemMission_Complete, m));
+  EXPECT_TRUE(
+      CatScenarioUtils::TryLoadMetadata(anchors, CatType::Rock, CatScenarioType::TotemMission_Complete, m));
   EXPECT_EQ(m, (ScenarioMetadata{CatAnchorLocator::CreateFixed(3, CatPoseType::Bread), false}));
-  EXPECT_FALSE(CatScenarioUtils::TryLoadMetadata(anchors, CatType::Normal, CatScenarioType::Mission_0_Accept, m));
+  EXPECT_FALSE(
+      CatScenarioUtils::TryLoadMetadata(anchors, CatType::Normal, CatScenarioType::Mission_0_Accept, m));
   EXPECT_EQ(m, ScenarioMetadata{});
 }
 

@@ -1,15 +1,15 @@
 #include "modules/scenario/dialog/dialog_panel_zoom.h"
 
-#include <algorithm>
 #include <fmt/format.h>
+#include <algorithm>
 
 #include "engine/animation/animator.h"
 #include "engine/core/errors.h"
 #include "engine/core/log.h"
 #include "engine/scene/object.h"
 #include "engine/scene/rect_transform.h"
-#include "engine/templates/templates.h"
 #include "engine/tasks/scheduler.h"
+#include "engine/templates/templates.h"
 
 namespace zintra::scenario {
 
@@ -42,7 +42,7 @@ eng::Task<> DialogPanelZoomChannel::SayAsync(std::string text, bool autoFinish, 
     box->SetActive(false);  // shown again, so its appearance plays from the start
     box->SetActive(true);
   }
-  DialogTypeWriter& writer = *_typeWriter;
+  TypeWriter& writer = *_typeWriter;
   writer.GetObject().SetActive(true);
   writer.Cleanup();
   if (_delayBeforeTyping != 0) co_await DelayAsync(_delayBeforeTyping, ct);
@@ -76,7 +76,8 @@ void ChoiceSelector::Describe(eng::TypeBuilder<ChoiceSelector>& t) {
 
 void ChoiceSelector::Awake() {
   for (std::size_t i = 0; i < _choices.size(); ++i)
-    if (auto* button = _choices[i].Get()) _clicks.push_back(button->clicked.Connect([this, i] { HandleChoice(i); }));
+    if (auto* button = _choices[i].Get())
+      _clicks.push_back(button->clicked.Connect([this, i] { HandleChoice(i); }));
 }
 
 void ChoiceSelector::OnDestroy() {
@@ -101,7 +102,8 @@ eng::Task<int> ChoiceSelector::PromptChoicesAsync(std::string question, std::vec
   DeactivateAll();
   for (std::size_t i = 0; i < choices.size(); ++i) {
     Clickable& button = *_choices[i];
-    if (auto* label = button.GetObject().GetInChildren<loc::LocalizedText>(true)) label->SetRawText(choices[i]);
+    if (auto* label = button.GetObject().GetInChildren<loc::LocalizedText>(true))
+      label->SetRawText(choices[i]);
     button.SetInteractable(false);
   }
   for (std::size_t i = 0; i < choices.size(); ++i) {
@@ -208,7 +210,8 @@ void DialogPanelZoom::ClearText(int channel) {
   GetChannel(channel).Cleanup();
 }
 
-eng::Task<int> DialogPanelZoom::ShowChoicesAsync(std::string ask, std::vector<std::string> choices, CancelToken ct) {
+eng::Task<int> DialogPanelZoom::ShowChoicesAsync(std::string ask, std::vector<std::string> choices,
+                                                 CancelToken ct) {
   for (auto& each : _channels)
     if (auto* c = each.Get()) c->Cleanup();
   eng::Ref<ChoiceSelector> selector = _choiceSelector;

@@ -14,9 +14,9 @@
 #include "lib/ui_canvas_kit/clickable.h"
 #include "modules/framework/back_key_dispatcher.h"
 #include "modules/game_data/cat_tables.h"
+#include "modules/game_ui_base/type_writer.h"
 #include "modules/localization/localized_text.h"
 #include "modules/scenario/command_control.h"
-#include "modules/scenario/dialog/dialog_type_writer.h"
 
 namespace zintra::scenario {
 
@@ -31,7 +31,7 @@ class DialogPanelZoomChannel final : public eng::Component {
  private:
   int _id = 0;
   eng::Ref<eng::Object> _textContainer;  // optional: shown while the channel speaks
-  eng::Ref<DialogTypeWriter> _typeWriter;
+  eng::Ref<TypeWriter> _typeWriter;
   float _delayBeforeTyping = 0;
 };
 

@@ -10,7 +10,8 @@
 namespace zintra::scenario {
 
 DialogProvider DialogProviders::Zoom(loc::TextForm title, CatColorScheme colors) {
-  return [title = std::move(title), colors](wirra::Container& container) -> eng::Task<eng::Ref<DialogPanelBase>> {
+  return [title = std::move(title),
+          colors](wirra::Container& container) -> eng::Task<eng::Ref<DialogPanelBase>> {
     auto dialogs = container.Resolve<DialogSingleton>();
     eng::Ref<DialogPanelZoom> panel = co_await dialogs->GetZoomAsync();
     panel->SetTitleRibbon(title, colors);
@@ -22,13 +23,13 @@ DialogProvider DialogProviders::Zoom(loc::TextForm title, CatType ribbon) {
   return Zoom(std::move(title), Tables::CatColorScheme()[ribbon]);
 }
 
-DialogProvider DialogProviders::Zoom_Cat(CatType cat) {
+DialogProvider DialogProviders::ZoomCat(CatType cat) {
   loc::TextForm title(loc::TK(loc::Dialog::RoomFormat));
   title.SetVar1(loc::TextUsage::CatName, static_cast<std::int32_t>(cat));
   return Zoom(std::move(title), cat);
 }
 
-DialogProvider DialogProviders::Zoom_FirstFloor() {
+DialogProvider DialogProviders::ZoomFirstFloor() {
   return Zoom(loc::TextForm(loc::TK(loc::Dialog::FirstFloor)), CatType::Normal);
 }
 

@@ -12,8 +12,8 @@ struct DialogProviders {
   static DialogProvider Zoom(loc::TextForm title, CatColorScheme colors);
   static DialogProvider Zoom(loc::TextForm title, CatType ribbon);
   // "<cat>'s room" in the cat's colours.
-  static DialogProvider Zoom_Cat(CatType cat);
-  static DialogProvider Zoom_FirstFloor();
+  static DialogProvider ZoomCat(CatType cat);
+  static DialogProvider ZoomFirstFloor();
 };
 
 }  // namespace zintra::scenario

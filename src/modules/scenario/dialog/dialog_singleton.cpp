@@ -13,8 +13,12 @@
 namespace zintra::scenario {
 
 DialogSingleton::DialogSingleton(wirra::Container& container, std::shared_ptr<eng::Object> root,
-                                 std::shared_ptr<BackKeyDispatcher> backKeys, std::shared_ptr<eng::Templates> templates)
-    : _container(container), _root(std::move(root)), _backKeys(std::move(backKeys)), _templates(std::move(templates)) {}
+                                 std::shared_ptr<BackKeyDispatcher> backKeys,
+                                 std::shared_ptr<eng::Templates> templates)
+    : _container(container),
+      _root(std::move(root)),
+      _backKeys(std::move(backKeys)),
+      _templates(std::move(templates)) {}
 
 void DialogSingleton::DescribeService(wirra::ServiceBuilder<DialogSingleton>& s) {
   s.Constructor<wirra::Container&, wirra::Named<std::shared_ptr<eng::Object>, "DialogRoot">,

@@ -1,0 +1,59 @@
+#include "features/tower_scenario/first_story.h"
+
+#include "engine/core/log.h"
+#include "engine/tasks/scheduler.h"
+#include "modules/game_base/mission_key.h"
+#include "modules/game_models/user_data.h"
+#include "modules/game_services/transactor.h"
+#include "modules/scenario/cat_scenario.h"
+#include "modules/scenario/scenario_player.h"
+#include "modules/scenario/scenario_texts.h"
+
+namespace zintra {
+
+FirstStoryStarter::FirstStoryStarter(std::shared_ptr<UserData> data, std::shared_ptr<Transactor> transactor,
+                                     std::shared_ptr<scenario::ScenarioPlayer> player,
+                                     std::shared_ptr<scenario::ScenarioTexts> texts)
+    : _data(std::move(data)),
+      _transactor(std::move(transactor)),
+      _player(std::move(player)),
+      _texts(std::move(texts)) {}
+
+void FirstStoryStarter::DescribeService(wirra::ServiceBuilder<FirstStoryStarter>& s) {
+  s.Implements<wirra::ITickable>()
+      .Constructor<std::shared_ptr<UserData>, std::shared_ptr<Transactor>,
+                   std::shared_ptr<scenario::ScenarioPlayer>, std::shared_ptr<scenario::ScenarioTexts>>();
+}
+
+bool FirstStoryStarter::ShouldPlay(const UserData& data) {
+  auto& d = const_cast<UserData&>(data);
+  return d.CatRepo.Count() == 1 && d.CatRepo.TryGet(CatType::Normal) != nullptr &&
+         d.MainMissionProgress.NotInProgressNow() && !d.MissionResult.IsCompletedTutorialMission();
+}
+
+void FirstStoryStarter::Tick() {
+  if (_looked) return;
+  _looked = true;
+  if (ShouldPlay(*_data)) eng::Forget(RunAsync());
+}
+
+eng::Task<> FirstStoryStarter::RunAsync() {
+  // Held by the starter's own task: the services outlive the scene's last frame only as long as it.
+  auto player = _player;
+  auto texts = _texts;
+  auto transactor = _transactor;
+  co_await eng::Delay(kAfterEnter);
+  if (player->IsPlaying()) co_return;
+  const scenario::CatFixedScenarioAnchorCollection anchors;
+  try {
+    co_await scenario::CatScenarioUtils::PlayCatZoomScenarioAsync(*player, *texts, anchors, CatType::Normal,
+                                                                  CatScenarioType::Mission_0_Accept);
+  } catch (const eng::CancelledError&) {
+    co_return;  // skipped, or the tower went: the story waits for the next visit
+  }
+  co_await eng::Delay(0.3);
+  if (!transactor->ExecuteMissionStart(MissionKey::First(CatType::Normal)))
+    eng::LogError("[FirstStory] Transaction failed.");
+}
+
+}  // namespace zintra
