@@ -1,5 +1,6 @@
 // Stand-in for the music stack: the tune pushed last plays; removing it brings back the one below,
-// or the tower's own when none is left.
+// or the tower's own when none is left. A tune the game has no music for yet (the cats' themes)
+// leaves the tune that plays.
 #include <algorithm>
 #include <vector>
 
@@ -17,6 +18,7 @@ class SoundBgmStack final : public scenario::IBgmStack {
  public:
   explicit SoundBgmStack(std::shared_ptr<eng::Sound> sound) : _sound(std::move(sound)) {}
   void Push(const std::string& address, int token) override {
+    if (!_sound->Clips().Has(address)) return;
     _stack.emplace_back(token, address);
     _sound->PlayMusic(address);
   }
