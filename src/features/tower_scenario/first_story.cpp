@@ -2,6 +2,8 @@
 
 #include "engine/core/log.h"
 #include "engine/tasks/scheduler.h"
+#include "modules/framework/interruption_lock.h"
+#include "modules/framework/popup_stack.h"
 #include "modules/game_base/mission_key.h"
 #include "modules/game_models/user_data.h"
 #include "modules/game_services/transactor.h"
@@ -13,16 +15,21 @@ namespace zintra {
 
 FirstStoryStarter::FirstStoryStarter(std::shared_ptr<UserData> data, std::shared_ptr<Transactor> transactor,
                                      std::shared_ptr<scenario::ScenarioPlayer> player,
-                                     std::shared_ptr<scenario::ScenarioTexts> texts)
+                                     std::shared_ptr<scenario::ScenarioTexts> texts,
+                                     std::shared_ptr<InterruptionLock> interruptions,
+                                     std::shared_ptr<PopupStack> popups)
     : _data(std::move(data)),
       _transactor(std::move(transactor)),
       _player(std::move(player)),
-      _texts(std::move(texts)) {}
+      _texts(std::move(texts)),
+      _interruptions(std::move(interruptions)),
+      _popups(std::move(popups)) {}
 
 void FirstStoryStarter::DescribeService(wirra::ServiceBuilder<FirstStoryStarter>& s) {
   s.Implements<wirra::ITickable>()
       .Constructor<std::shared_ptr<UserData>, std::shared_ptr<Transactor>,
-                   std::shared_ptr<scenario::ScenarioPlayer>, std::shared_ptr<scenario::ScenarioTexts>>();
+                   std::shared_ptr<scenario::ScenarioPlayer>, std::shared_ptr<scenario::ScenarioTexts>,
+                   std::shared_ptr<InterruptionLock>, std::shared_ptr<PopupStack>>();
 }
 
 bool FirstStoryStarter::ShouldPlay(const UserData& data) {
@@ -42,8 +49,14 @@ eng::Task<> FirstStoryStarter::RunAsync() {
   auto player = _player;
   auto texts = _texts;
   auto transactor = _transactor;
+  auto interruptions = _interruptions;
+  auto popups = _popups;
+  auto data = _data;
   co_await eng::Delay(kAfterEnter);
-  if (player->IsPlaying()) co_return;
+  // Whatever asks the player first (a cloud save's question, a popup) goes first; the story waits.
+  while (interruptions->IsLocked() || popups->OpenedCount() > 0 || player->IsPlaying())
+    co_await eng::NextFrame();
+  if (!ShouldPlay(*data)) co_return;
   const scenario::CatFixedScenarioAnchorCollection anchors;
   try {
     co_await scenario::CatScenarioUtils::PlayCatZoomScenarioAsync(*player, *texts, anchors, CatType::Normal,

@@ -1,6 +1,7 @@
 // The first cat's first story. A new player's tower holds Mochi with a first mission nobody has
-// accepted yet: once the tower has opened, Mochi tells it in the zoom dialog, and the mission starts
-// when the story ends, so it plays once.
+// accepted yet: once the tower has opened and nothing else has the player's attention (no popup, no
+// other flow holding the interruption lock), Mochi tells it in the zoom dialog, and the mission
+// starts when the story ends, so it plays once.
 #pragma once
 #include <memory>
 
@@ -13,6 +14,7 @@ namespace zintra {
 class UserData;
 class Transactor;
 class InterruptionLock;
+class PopupStack;
 namespace scenario {
 class ScenarioPlayer;
 class ScenarioTexts;
@@ -22,13 +24,14 @@ class FirstStoryStarter final : public wirra::ITickable {
  public:
   FirstStoryStarter(std::shared_ptr<UserData> data, std::shared_ptr<Transactor> transactor,
                     std::shared_ptr<scenario::ScenarioPlayer> player,
-                    std::shared_ptr<scenario::ScenarioTexts> texts);
+                    std::shared_ptr<scenario::ScenarioTexts> texts,
+                    std::shared_ptr<InterruptionLock> interruptions, std::shared_ptr<PopupStack> popups);
   static void DescribeService(wirra::ServiceBuilder<FirstStoryStarter>& s);
 
   // Whether the player's first mission waits for its story: Mochi alone, and no mission begun.
   static bool ShouldPlay(const UserData& data);
-  // Seconds after the tower opens: its camera walk from the roof is over by then.
-  static constexpr double kAfterEnter = 2.0;
+  // Seconds after the tower opens: its camera walk from the roof and the HUD's fade are over by then.
+  static constexpr double kAfterEnter = 3.0;
 
   void Tick() override;
 
@@ -39,6 +42,8 @@ class FirstStoryStarter final : public wirra::ITickable {
   std::shared_ptr<Transactor> _transactor;
   std::shared_ptr<scenario::ScenarioPlayer> _player;
   std::shared_ptr<scenario::ScenarioTexts> _texts;
+  std::shared_ptr<InterruptionLock> _interruptions;
+  std::shared_ptr<PopupStack> _popups;
   bool _looked = false;
 };
 
