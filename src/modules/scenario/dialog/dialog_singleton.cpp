@@ -8,6 +8,7 @@
 #include "engine/ui/canvas.h"
 #include "lib/container/container.h"
 #include "modules/framework/back_key_receiver.h"
+#include "modules/scenario/dialog/dialog_panel_simple.h"
 #include "modules/scenario/dialog/dialog_panel_zoom.h"
 
 namespace zintra::scenario {
@@ -77,6 +78,13 @@ eng::Task<eng::Ref<DialogPanelBase>> DialogSingleton::GetAsync(std::string addre
   copy.SetActive(false);
   held->SetActive(true);
   co_return panel;
+}
+
+eng::Task<eng::Ref<DialogPanelSimple>> DialogSingleton::GetSimpleAsync() {
+  eng::Ref<DialogPanelBase> panel = co_await GetAsync(kSimple);
+  auto* simple = dynamic_cast<DialogPanelSimple*>(panel.Get());
+  if (!simple) throw std::logic_error("the dialog \"DialogSimple\" is not a simple panel");
+  co_return eng::Ref<DialogPanelSimple>(simple);
 }
 
 eng::Task<eng::Ref<DialogPanelZoom>> DialogSingleton::GetZoomAsync() {

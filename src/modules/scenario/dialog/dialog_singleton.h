@@ -20,6 +20,7 @@ class BackKeyDispatcher;
 
 namespace zintra::scenario {
 
+class DialogPanelSimple;
 class DialogPanelZoom;
 
 class DialogSingleton {
@@ -34,6 +35,7 @@ class DialogSingleton {
   // A template that cannot be loaded fails this request; its holder is removed again, so a later
   // request tries anew instead of waiting for a panel that never comes.
   eng::Task<eng::Ref<DialogPanelBase>> GetAsync(std::string address);
+  eng::Task<eng::Ref<DialogPanelSimple>> GetSimpleAsync();
   eng::Task<eng::Ref<DialogPanelZoom>> GetZoomAsync();
 
  private:
