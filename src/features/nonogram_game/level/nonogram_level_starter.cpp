@@ -93,9 +93,10 @@ NonogramGameContext& NonogramLevelStarter::Build(eng::Loop& loop, eng::Templates
   canvas->SetLayer(eng::Canvas::kUiLayer);
   auto& c = canvas->Add<eng::Canvas>();
   c.SetCamera(&hud);
-  // A full-screen activity: over whatever screen it was opened from.
+  // A full-screen activity: over the screen it was opened from, under the popups, the toasts and the
+  // veil, which must cover it on the way in and out.
   c.overrideSorting = true;
-  c.sortingOrder = 100;
+  c.sortingOrder = kCanvasSortingOrder;
   canvas->Add<eng::GraphicRaycaster>();
   scene.Attach(canvas);
 

@@ -31,6 +31,8 @@ class NonogramLevelStarter {
  public:
   static constexpr const char* kSceneName = "NonogramGame";
   static constexpr const char* kActivity = "nonogram/nonogram_game";
+  // Above the tower's HUD (0), below the popups (30), the toasts and the veil (60).
+  static constexpr int kCanvasSortingOrder = 20;
   // The skin's template: its colour chipset on the root, its background as the child "Background".
   static std::string SkinAddress(NonogramSkinKey skin);
 
