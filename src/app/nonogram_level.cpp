@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/game_app.h"
+#include "app/nonogram_tower_side.h"
 #include "app/platform.h"
 #include "app/player_save.h"
 #include "engine/core/log.h"
@@ -10,9 +11,11 @@
 #include "lib/container/container.h"
 #include "lib/container/installers.h"
 #include "modules/framework/back_key_dispatcher.h"
+#include "modules/framework/global_popup_opener.h"
 #include "modules/game_services/display_values.h"
 #include "modules/game_services/save_flag.h"
 #include "modules/game_services/user_pref.h"
+#include "modules/localization/text_form.h"
 
 namespace zintra {
 
@@ -52,19 +55,30 @@ class SavedNonogramPrefs final : public INonogramPrefs {
 // Hint items in the wallet, changed only through the save's transactions.
 class SavedHintWallet final : public INonogramHintWallet {
  public:
-  explicit SavedHintWallet(PlayerSave& player) : _player(player) {}
+  SavedHintWallet(PlayerSave& player, std::shared_ptr<TowerPrompts> prompts)
+      : _player(player), _prompts(std::move(prompts)) {}
   static void DescribeService(wirra::ServiceBuilder<SavedHintWallet>& s) {
-    s.Implements<INonogramHintWallet>().Constructor<PlayerSave&>();
+    s.Implements<INonogramHintWallet>().Constructor<PlayerSave&, std::shared_ptr<TowerPrompts>>();
   }
   int HintItems() const override { return _player.Data().Wallet.HintItem(); }
   bool UseHintItem() override { return _player.GetTransactor().ExecuteNonogramUseHintItem(); }
-  // Stand-in for the level servant's offer (a prompt, then a rewarded ad): the ten items at once.
+  // The offer first: ten hint items for a video. No rewarded-ad flow exists yet, so a yes brings the
+  // items at once.
   eng::Task<bool> RefillAsync() override {
+    auto opener = _prompts->opener.lock();
+    if (!opener) co_return false;
+    auto form =
+        YesNoForm::Content(
+            loc::TextFormBuilder(loc::TK(loc::NonogramGame::HintRefill_Description)).Var(std::string("10")))
+            .Title(loc::TextForm(loc::TK(loc::NonogramGame::HintRefill_Title)));
+    form.yesIcon = GlobalPopupIconType::Ad;
+    if (!co_await opener->PromptAsync(std::move(form))) co_return false;
     co_return _player.GetTransactor().ExecuteNonogramRefillHintItem();
   }
 
  private:
   PlayerSave& _player;
+  std::shared_ptr<TowerPrompts> _prompts;
 };
 
 // The win transaction: the level's stars and play time recorded, the save marked to be written.

@@ -1,11 +1,13 @@
 // What the level's flows hold of the screen they are opened over: the run's one veil, and while a
 // tower scene is up, its gateway (hidden behind the level, entered again with the enter reserved
 // for the occasion) and its HUD's widget groups.
+#include "app/nonogram_tower_side.h"
 #include "engine/tasks/scheduler.h"
 #include "features/nonogram_game/flow/level_seams.h"
 #include "lib/container/container.h"
 #include "lib/container/installers.h"
 #include "lib/container/kernel.h"
+#include "modules/framework/global_popup_opener.h"
 #include "modules/framework/scene_transition.h"
 #include "modules/game_base/flag_scopes.h"
 #include "modules/tower_shell/tower_gateway.h"
@@ -74,24 +76,36 @@ class TowerSideRelay final : public INonogramTowerSide {
 class TowerSideAttachment final : public wirra::IDisposable {
  public:
   TowerSideAttachment(std::shared_ptr<TowerSideRelay> relay, std::shared_ptr<TowerGateway> gateway,
-                      std::shared_ptr<WidgetHideFlag> widgets)
-      : _relay(std::move(relay)), _gateway(gateway.get()) {
+                      std::shared_ptr<WidgetHideFlag> widgets, std::shared_ptr<TowerPrompts> prompts,
+                      std::shared_ptr<GlobalPopupOpener> opener)
+      : _relay(std::move(relay)),
+        _gateway(gateway.get()),
+        _prompts(std::move(prompts)),
+        _opener(opener.get()) {
     _relay->Attach(gateway, widgets);
+    _prompts->opener = opener;
   }
   static void DescribeService(wirra::ServiceBuilder<TowerSideAttachment>& s) {
     s.Implements<wirra::IDisposable>()
         .Constructor<std::shared_ptr<TowerSideRelay>, std::shared_ptr<TowerGateway>,
-                     std::shared_ptr<WidgetHideFlag>>();
+                     std::shared_ptr<WidgetHideFlag>, std::shared_ptr<TowerPrompts>,
+                     std::shared_ptr<GlobalPopupOpener>>();
   }
-  void Dispose() override { _relay->Detach(_gateway); }
+  void Dispose() override {
+    _relay->Detach(_gateway);
+    if (_prompts->opener.lock().get() == _opener) _prompts->opener.reset();
+  }
 
  private:
   std::shared_ptr<TowerSideRelay> _relay;
   const TowerGateway* _gateway;
+  std::shared_ptr<TowerPrompts> _prompts;
+  const GlobalPopupOpener* _opener;
 };
 
 const wirra::RegisterInstaller project{"project", "nonogram level tower side", [](wirra::Container& c) {
                                          c.BindInterfacesAndSelfTo<TowerSideRelay>();
+                                         c.Bind(std::make_shared<TowerPrompts>());
                                        }};
 const wirra::RegisterInstaller tower{"tower", "nonogram level tower side", [](wirra::Container& c) {
                                        c.BindInterfacesTo<TowerSideAttachment>(0, {}, {}, /*nonLazy=*/true);

@@ -166,5 +166,31 @@ TEST(LevelFlow, TheMenuLeavesALevelWithItsMarksKeptAndItResumesFree) {
   EXPECT_EQ(game.Do("wait 0.1").Get("errors").Size(), 0u);
 }
 
+TEST(LevelFlow, WithNoHintItemLeftTheHintButtonOffersTenForAVideo) {
+  Game game;
+  auto& app = game.Driver().App();
+  auto& data = app.GetPlayer().Data();
+  auto transactor = app.Project().Resolve<Transactor>();
+  ASSERT_TRUE(transactor->ExecuteDebugAddCat(CatType::Rock));
+  while (data.Wallet.HintItem() > 0) ASSERT_TRUE(transactor->ExecuteNonogramUseHintItem());
+  game.Do("wait 1.5");
+  game.Do("tap 270 700");
+  std::string play;
+  ASSERT_TRUE(
+      game.StepUntil(6, [&] { return !(play = TargetAt(game, "NonogramPlayButton/Button")).empty(); }));
+  game.Do("tap " + play);
+  ASSERT_TRUE(game.StepUntil(3, [&] { return !game.Do("board").Get("board").IsNull(); }));
+  game.Do("wait 0.5");
+  game.Do("tap " + TargetAt(game, "Controls/Hint"));
+  std::string yes;
+  ASSERT_TRUE(game.StepUntil(2, [&] { return !(yes = TargetAt(game, "Buttons/Yes")).empty(); }))
+      << game.Do("targets").Dump();
+  game.Do("wait 0.5");
+  Shoot(game, "hint_refill");
+  game.Do("tap " + yes);
+  ASSERT_TRUE(game.StepUntil(2, [&] { return data.Wallet.HintItem() == 10; }));
+  EXPECT_EQ(game.Do("wait 0.1").Get("errors").Size(), 0u);
+}
+
 }  // namespace
 }  // namespace zintra::play

@@ -1,0 +1,14 @@
+// The tower scene's prompts, for what a level asks while it is open over the tower (the hint refill's
+// offer); empty while no tower scene is up.
+#pragma once
+#include <memory>
+
+namespace zintra {
+
+class GlobalPopupOpener;
+
+struct TowerPrompts {
+  std::weak_ptr<GlobalPopupOpener> opener;
+};
+
+}  // namespace zintra
