@@ -9,6 +9,7 @@
 #include "lib/container/container.h"
 #include "lib/container/installers.h"
 #include "modules/game_models/user_data.h"
+#include "modules/game_services/save_flag.h"
 #include "modules/game_services/user_pref.h"
 
 namespace zintra {
@@ -57,6 +58,9 @@ class AppLevelBuilder final : public INonogramLevelBuilder {
   NonogramGameContext& Build(const PreparedLevel& level, bool isReplay) override {
     auto cover = _c.Resolve<INonogramTowerSide>()->CoverTower();
     auto& context = _inner.Build(level, isReplay);
+    // Other features read how many levels this run has started.
+    ++_c.Resolve<SessionStore>()->NonogramGameStartCount;
+    context.adFree = UserDataExtensions::HasPurchaseRemoveAds(*_data) || _data->PencilState.IsInfinite();
     _cover = std::move(cover);
     return context;
   }
