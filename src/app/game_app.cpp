@@ -120,6 +120,7 @@ std::shared_ptr<T> Owned(T& owned) {
 void GameApp::BindPlatform(wirra::Container& c) {
   c.Bind(Owned(*_loop));
   c.Bind(Owned(*_platform));
+  c.Bind(Owned(*_platform->preferences));  // the stored switches of the whole program
   c.Bind(Owned(*_renderer));
   c.Bind(Owned(*_input));
   c.Bind(Owned(*_sound));

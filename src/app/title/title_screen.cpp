@@ -3,7 +3,6 @@
 #include <chrono>
 
 #include "app/owned_cats.h"
-#include "engine/audio/sound.h"
 #include "engine/core/log.h"
 #include "engine/device/device.h"
 #include "engine/input/gestures.h"
@@ -53,7 +52,8 @@ void TitleScreen::Describe(eng::TypeBuilder<TitleScreen>& t) {
   t.Base<eng::Component>()
       .Inject<&TitleScreen::_container>("container")
       .Inject<&TitleScreen::_templates>("templates")
-      .Inject<&TitleScreen::_sound>("sound")
+      .Inject<&TitleScreen::_music>("music")
+      .Inject<&TitleScreen::_effects>("effects")
       .Inject<&TitleScreen::_worldCamera>("worldCamera", "WorldCamera")
       .Inject<&TitleScreen::_skins>("skins")
       .Inject<&TitleScreen::_cats>("cats")
@@ -77,8 +77,8 @@ TitleScreen& TitleScreen::Show(wirra::Container& container, eng::Scene& scene) {
   auto& title = root->Add<TitleScreen>();
   container.Inject(title);
   auto& templates = *title._templates;
-  // The tower's tune is the title's, and the default music from then on.
-  title._sound->PlayMusic(kTitleMusic);
+  // The tower's tune is the title's, and the default music beneath every screen's from then on.
+  title._music->SetDefault(std::string(kTitleMusic));
   const auto& roofSet = title._skins->GetRoofSet(TowerSkinKey::Day);
 
   // The roof sits above the player's top floor: one floor a cat, and the lobby.
@@ -219,7 +219,7 @@ void TitleScreen::StartGame() {
   }
   if (!_sceneLoader) return;
   if (_raycaster) _raycaster->SetEnabled(false);
-  _sound->PlayEffect(kGameStartSfx);
+  _effects->LoadAndPlay(kGameStartSfx);
   _loadingScene = true;
   (void)LoadSceneAsync();
 }

@@ -13,9 +13,10 @@
 #include "engine/tasks/task.h"
 #include "engine/templates/templates.h"
 #include "engine/ui/raycaster.h"
+#include "lib/ui_canvas_kit/audio/bgm_player.h"
+#include "lib/ui_canvas_kit/audio/sfx_player.h"
 
 namespace eng {
-class Sound;
 class WebClient;
 class Settings;
 }  // namespace eng
@@ -72,7 +73,8 @@ class TitleScreen final : public eng::Component {
 
   std::shared_ptr<wirra::Container> _container;
   std::shared_ptr<eng::Templates> _templates;
-  std::shared_ptr<eng::Sound> _sound;
+  std::shared_ptr<BgmPlayer> _music;
+  std::shared_ptr<SfxPlayer> _effects;
   std::shared_ptr<eng::Camera> _worldCamera;
   std::shared_ptr<TowerSkinCache> _skins;
   std::shared_ptr<OwnedCats> _cats;

@@ -18,6 +18,7 @@
 #include "features/world_objects/cat_clip_player.h"
 #include "features/world_objects/tower_layout_calculator.h"
 #include "lib/container/container.h"
+#include "lib/ui_canvas_kit/audio/bgm_player.h"
 #include "modules/framework/camera_ownership.h"
 #include "modules/framework/input_locks.h"
 #include "modules/framework/quit_prompt.h"
@@ -30,6 +31,9 @@ namespace zintra {
 
 namespace {
 constexpr std::string_view kMoveInBox = "tower/move_in_box";
+// The tower's tune, on the music stack while the tower is shown.
+constexpr std::string_view kTowerMusic = "Bgm_TowerScene";
+constexpr std::uint32_t kMusicToken = 0x51A7E0B1;
 const eng::RegisterType<TowerScreen> registered;
 
 // The skin's lobby stands beside its roof: "tower_skins/day_roof" has "tower_skins/day_lobby".
@@ -57,6 +61,7 @@ void TowerScreen::Describe(eng::TypeBuilder<TowerScreen>& t) {
       .Inject<&TowerScreen::_skins>("skins")
       .Inject<&TowerScreen::_cats>("cats")
       .Inject<&TowerScreen::_clipPlayers>("clipPlayers")
+      .InjectOptional<&TowerScreen::_music>("music")
       .Inject<&TowerScreen::_random>("random")
       .Inject<&TowerScreen::_userData>("userData")
       .InjectOptional<&TowerScreen::_shell>("shell")
@@ -220,6 +225,7 @@ void TowerScreen::ShowHud(wirra::Container& container, eng::Scene& scene) {
 }
 
 void TowerScreen::OnEnable() {
+  if (_music) _music->Push(std::string(kTowerMusic), kMusicToken);
   if (_drag) _watcher.SubscribeGesture(*_drag);
   if (_loop)
     _tick = _loop->AddHook(eng::Phase::Update, 0,
@@ -227,6 +233,7 @@ void TowerScreen::OnEnable() {
 }
 
 void TowerScreen::OnDisable() {
+  if (_music) _music->Remove(kMusicToken);
   _tick = {};
   _watcher.UnsubscribeGesture();
   _body.ResetVelocity();

@@ -18,6 +18,7 @@ class Container;
 
 namespace zintra {
 
+class BgmPlayer;
 class CameraScrollLockFlag;
 class CatClipPlayers;
 class ITowerCameraPlacement;
@@ -69,6 +70,7 @@ class TowerScreen final : public eng::Component {
   std::shared_ptr<TowerSkinCache> _skins;
   std::shared_ptr<OwnedCats> _cats;
   std::shared_ptr<CatClipPlayers> _clipPlayers;
+  std::shared_ptr<BgmPlayer> _music;
   std::shared_ptr<eng::Random> _random;
   std::shared_ptr<UserData> _userData;
   std::shared_ptr<TowerSceneShell> _shell;
