@@ -51,5 +51,25 @@ TEST(Sound, TheMixerHearsWhenTheGameLosesAndRegainsFocus) {
   EXPECT_EQ(heard, (std::vector<eng::AudioEvent>{eng::AudioEvent::FocusLost, eng::AudioEvent::FocusGained}));
 }
 
+// A tap on a button is heard: the button's own click before what the button opens.
+TEST(Sound, ATapOnAButtonIsHeard) {
+  Game game;
+  eng::Json targets;
+  for (int i = 0; i < 100; ++i) {  // the first screen with a button ready to take a tap
+    game.Do("wait 0.1");
+    targets = game.Do("targets").Get("targets");
+    if (targets.Size() > 0) break;
+  }
+  ASSERT_GT(targets.Size(), 0u);
+  game.Do("sound");
+  auto button = targets.At(0);
+  game.Do("tap " + std::to_string(int(button.Get("x").AsDouble())) + " " +
+          std::to_string(int(button.Get("y").AsDouble())));
+  game.Do("wait 0.5");
+  auto effects = game.Do("sound").Get("sound").Get("effects");
+  ASSERT_GT(effects.Size(), 0u) << button.Get("path").AsString();
+  EXPECT_EQ(effects.At(0).AsString(), "Sfx_ButtonClick") << button.Get("path").AsString();
+}
+
 }  // namespace
 }  // namespace zintra::play

@@ -21,7 +21,9 @@ void Button::SetInteractable(bool interactable) {
 }
 
 void Button::Click() {
-  if (IsActiveAndEnabled() && IsInteractable()) clicked.Emit();
+  if (!IsActiveAndEnabled() || !IsInteractable()) return;
+  OnClickAccepted();
+  clicked.Emit();
 }
 
 void Button::SetPressed(bool pressed) {

@@ -31,6 +31,8 @@ class Button : public Component,
  protected:
   void OnEnable() override;
   void OnDisable() override;
+  // An accepted click, before `clicked` is raised: for what a kind of button adds to every click.
+  virtual void OnClickAccepted() {}
 
  private:
   void SetPressed(bool pressed);

@@ -1,0 +1,147 @@
+#include "lib/ui_canvas_kit/clicks/click_reactions.h"
+
+#include <stdexcept>
+
+#include "engine/reflect/type.h"
+#include "engine/render/sprite_field.h"
+#include "engine/scene/object.h"
+#include "engine/tween/tweens.h"
+
+namespace zintra {
+
+void PressFeedback::Describe(eng::TypeBuilder<PressFeedback>& t) {
+  t.Base<eng::Component>()
+      .Field<&PressFeedback::_haptic>("taptic")
+      .Field<&PressFeedback::_sfx>("sfx", eng::AssetAddress)
+      .InjectOptional<&PressFeedback::_player>("player")
+      .InjectOptional<&PressFeedback::_taptic>("tapticService");
+}
+
+void PressFeedback::OnPressed(Clickable&, eng::PointerEventData&) {
+  Feedback{_haptic, _sfx}.Give(_taptic.get(), _player.get());
+}
+
+void ClickFeedback::Describe(eng::TypeBuilder<ClickFeedback>& t) {
+  t.Base<eng::Component>()
+      .Field<&ClickFeedback::_haptic>("taptic")
+      .Field<&ClickFeedback::_sfx>("sfx", eng::AssetAddress)
+      .InjectOptional<&ClickFeedback::_player>("player")
+      .InjectOptional<&ClickFeedback::_taptic>("tapticService");
+}
+
+void ClickFeedback::OnClick(Clickable&, eng::PointerEventData&) {
+  Feedback{_haptic, _sfx}.Give(_taptic.get(), _player.get());
+}
+
+void ClickAnimation::Describe(eng::TypeBuilder<ClickAnimation>& t) {
+  t.Base<eng::Component>().Field<&ClickAnimation::_animator>("animator", eng::Required);
+}
+
+void ClickAnimation::OnPressed(Clickable&, eng::PointerEventData&) {
+  if (!_animator) return;
+  _animator->ResetTrigger("Normal");
+  _animator->SetTrigger("Pressed");
+}
+
+void ClickAnimation::OnReleased(Clickable&, eng::PointerEventData&) {
+  if (!_animator) return;
+  _animator->ResetTrigger("Pressed");
+  _animator->SetTrigger("Normal");
+}
+
+void ClickColorChange::Describe(eng::TypeBuilder<ClickColorChange>& t) {
+  t.Base<eng::Component>()
+      .Field<&ClickColorChange::_target>("target", eng::Required)
+      .Field<&ClickColorChange::_pressedColor>("pressedColor");
+}
+
+void ClickColorChange::Awake() {
+  if (_target) _normalColor = _target->GetColor();
+}
+
+void ClickColorChange::OnPressed(Clickable&, eng::PointerEventData&) {
+  if (_target) _target->SetColor(_pressedColor);
+}
+
+void ClickColorChange::OnReleased(Clickable&, eng::PointerEventData&) {
+  if (_target) _target->SetColor(_normalColor);
+}
+
+void ClickObjectSwap::Describe(eng::TypeBuilder<ClickObjectSwap>& t) {
+  t.Base<eng::Component>().Field<&ClickObjectSwap::_normal>("normal").Field<&ClickObjectSwap::_pressed>(
+      "pressed");
+}
+
+void ClickObjectSwap::OnPressed(Clickable&, eng::PointerEventData&) {
+  if (_normal) _normal->SetActive(false);
+  if (_pressed) _pressed->SetActive(true);
+}
+
+void ClickObjectSwap::OnReleased(Clickable&, eng::PointerEventData&) {
+  if (_normal) _normal->SetActive(true);
+  if (_pressed) _pressed->SetActive(false);
+}
+
+void ClickSpriteSwap::Describe(eng::TypeBuilder<ClickSpriteSwap>& t) {
+  t.Base<eng::Component>()
+      .Field<&ClickSpriteSwap::_target>("target", eng::Required)
+      .Field<&ClickSpriteSwap::_pressedSprite>("pressedSprite")
+      .Field<&ClickSpriteSwap::_normalSprite>("normalSprite");
+}
+
+void ClickSpriteSwap::OnPressed(Clickable&, eng::PointerEventData&) {
+  if (!_target) return;
+  if (!_normalSprite) _normalSprite = _target->GetSprite();
+  _target->SetSprite(_pressedSprite);
+}
+
+void ClickSpriteSwap::OnReleased(Clickable&, eng::PointerEventData&) {
+  if (_target && _normalSprite) _target->SetSprite(_normalSprite);
+}
+
+void ClickOnce::Describe(eng::TypeBuilder<ClickOnce>& t) {
+  t.Base<eng::Component>();
+}
+
+void ClickOnce::OnClick(Clickable& clickable, eng::PointerEventData&) {
+  clickable.SetInteractable(false);
+}
+
+void ClickDestroy::Describe(eng::TypeBuilder<ClickDestroy>& t) {
+  t.Base<eng::Component>().Field<&ClickDestroy::_delay>("delay");
+}
+
+void ClickDestroy::OnClick(Clickable&, eng::PointerEventData&) {
+  if (_delay == 0) {
+    GetObject().Destroy();
+    return;
+  }
+  eng::Ref<eng::Object> self(GetObject());
+  eng::Tweens::Interval(_delay).SetTarget(GetObject()).OnComplete([self] {
+    if (self) self->Destroy();
+  });
+}
+
+void ClickRelay::Describe(eng::TypeBuilder<ClickRelay>& t) {
+  t.Base<eng::Component>().Field<&ClickRelay::_handler>("handler", eng::Required);
+}
+
+void ClickRelay::OnClick(Clickable& clickable, eng::PointerEventData&) {
+  auto* handler = _handler ? dynamic_cast<IClickRelayHandler*>(_handler.Get()) : nullptr;
+  if (!handler) throw std::logic_error("ClickRelay: its handler does not hear relayed clicks");
+  handler->OnClick(clickable);
+}
+
+namespace {
+const eng::RegisterType<PressFeedback> pressFeedback;
+const eng::RegisterType<ClickFeedback> clickFeedback;
+const eng::RegisterType<ClickAnimation> clickAnimation;
+const eng::RegisterType<ClickColorChange> clickColorChange;
+const eng::RegisterType<ClickObjectSwap> clickObjectSwap;
+const eng::RegisterType<ClickSpriteSwap> clickSpriteSwap;
+const eng::RegisterType<ClickOnce> clickOnce;
+const eng::RegisterType<ClickDestroy> clickDestroy;
+const eng::RegisterType<ClickRelay> clickRelay;
+}  // namespace
+
+}  // namespace zintra
