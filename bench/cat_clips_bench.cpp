@@ -1,5 +1,6 @@
-// The cats' clips: 26 figures, every cat of the game, breathing, blinking and swishing at once over
-// the title, beside the title alone. Per frame: the median time (drawing included) and allocations.
+// The cats' clips: every cat of the game (26) breathing, blinking and swishing at once over the
+// tower, in the world and on the canvas (each drawn into its own picture by the UI clip player),
+// beside the tower alone. Per frame: the median time (drawing included) and allocations.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -9,32 +10,34 @@
 #include <fmt/format.h>
 
 #include "app/game_app.h"
-#include "app/title/title_screen.h"
 #include "drive/driver_platform.h"
+#include "engine/scene/rect_transform.h"
 #include "engine/scene/scene.h"
 #include "features/world_objects/cat_clip_player.h"
 #include "features/world_objects/swf_random_sequence_looper.h"
 #include "frame_figures.h"
 #include "lib/container/container.h"
+#include "lib/container/scene_context.h"
+#include "lib/ui_canvas_kit/clips/ui_clip_player.h"
 #include "modules/game_asset/cat_clip_cache.h"
 
 namespace {
 
 using namespace zintra;
 
-struct Title {
+struct Tower {
   std::filesystem::path home =
       std::filesystem::temp_directory_path() / fmt::format("zintra-cat-clips-bench-{}", ::getpid());
   std::unique_ptr<GameApp> app;
   std::vector<std::shared_ptr<SwfRandomSequenceLooper>> loopers;
-  Title() {
+  Tower() {
     AppOptions options;
     if (const char* data = std::getenv("ZINTRA_DATA")) options.data = data;
     options.home = home;
     app = std::make_unique<GameApp>(options, std::make_unique<drive::DriverPlatform>());
-    for (int i = 0; i < 90; ++i) Frame();
+    for (int i = 0; i < 600; ++i) Frame();  // the title starts the game by itself; the tower settles
   }
-  ~Title() {
+  ~Tower() {
     loopers.clear();
     app.reset();
     std::filesystem::remove_all(home);
@@ -43,16 +46,16 @@ struct Title {
     app->Step(1.0 / 60);
     app->GetRenderer().Finish();
   }
-  // Every cat's figure in a row under the roof, each chaining its sitting sequences.
+  // Every cat's figure in rows where the camera looks, each chaining its sitting sequences.
   void ShowCats(int count) {
     eng::Scene* scene = app->GetLoop().Scenes().front().get();
-    auto* root = scene->Find("TitleScene");
-    auto& container = root->GetRequired<TitleScreen>().SceneContainer();
+    auto& container = scene->Find("SceneContext")->GetRequired<wirra::SceneContext>().GetContainer();
     auto players = container.Resolve<CatClipPlayers>();
     auto& row = scene->CreateObject("CatRow");
     for (int i = 0; i < count; ++i) {
       auto& spot = scene->CreateObject(fmt::format("Cat{}", i), &row);
-      spot.GetTransform().SetLocalPosition({-8.f + 0.64f * float(i), 2.f + float(i % 3), 0});
+      const glm::vec2 c = app->WorldCamera().position;
+      spot.GetTransform().SetLocalPosition({c.x - 8.f + 0.64f * float(i), c.y - 4.f + 2.f * float(i % 3), 0});
       auto& figure =
           container.InstantiateTemplate(app->GetTemplates(), CatClipCache::GetAddress(CatType(i)), spot);
       auto looper = std::make_shared<SwfRandomSequenceLooper>(players->For(figure));
@@ -61,14 +64,31 @@ struct Title {
       loopers.push_back(std::move(looper));
     }
   }
+
+  // The same cats on the tower's canvas, a picture each, in rows.
+  void ShowCatsOnCanvas(int count) {
+    eng::Scene* scene = app->GetLoop().Scenes().front().get();
+    auto& container = scene->Find("SceneContext")->GetRequired<wirra::SceneContext>().GetContainer();
+    auto* canvas = scene->Find("TowerHudCanvas");
+    for (int i = 0; i < count; ++i) {
+      auto& cat = container.InstantiateTemplate(app->GetTemplates(), "cats/cat_on_canvas", *canvas);
+      auto& rect = static_cast<eng::RectTransform&>(cat.GetTransform());
+      rect.sizeDelta = {200, 240};
+      rect.anchoredPosition = {-450.f + 150.f * float(i % 7), -700.f + 300.f * float(i / 7)};
+      cat.GetRequired<UIClipPlayer>().PlaySequences({"Sit_Idle", "Sit_Yawn", "Sit_Bug", "Sit_Idle"},
+                                                    CatClipCache::GetAddress(CatType(i)));
+    }
+  }
 };
 
+// 0: the tower alone; 1: 26 cats in the world; 2: 26 cats on the canvas.
 void BM_CatClips(benchmark::State& state) {
-  Title title;
-  title.ShowCats(static_cast<int>(state.range(0)));
-  bench::TimeFrames(state, [&] { title.Frame(); }, 120);
-  state.counters["cats"] = static_cast<double>(state.range(0));
+  Tower tower;
+  if (state.range(0) == 1) tower.ShowCats(26);
+  if (state.range(0) == 2) tower.ShowCatsOnCanvas(26);
+  bench::TimeFrames(state, [&] { tower.Frame(); }, 120);
+  state.counters["cats"] = state.range(0) == 0 ? 0 : 26;
 }
-BENCHMARK(BM_CatClips)->Arg(0)->Arg(26)->Unit(benchmark::kMillisecond)->MinTime(1);
+BENCHMARK(BM_CatClips)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->MinTime(1);
 
 }  // namespace
