@@ -4,7 +4,9 @@
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/sprite_image.h"
 #include "lib/ui_canvas_kit/states/state_master.h"
+#include "lib/ui_canvas_kit/states/ui_switch.h"
 
 namespace zintra::test {
 namespace {
@@ -81,6 +83,42 @@ TEST(StateMaster, AFadingElementReversesMidwayAndASetStateSnaps) {
   s.master.SetState(0);
   EXPECT_FALSE(fade.GetObject().ActiveSelf());
   EXPECT_EQ(group.alpha, 0.f) << "snapped, the fade stopped";
+}
+
+TEST(UISwitch, SetSnapsAToggleSlidesAndTheSameStateAgainOnlyTaps) {
+  Screen s;
+  auto make = [&](const char* name, eng::Object* parent) -> eng::Object& {
+    return s.scene.CreateObject(name, parent, true);
+  };
+  auto& object = make("Switch", nullptr);
+  auto& track = object.Add<eng::SpriteImage>();
+  auto& thumb = make("Thumb", &object);
+  static_cast<eng::RectTransform&>(thumb.GetTransform()).anchoredPosition.x = -40;  // authored at one end
+  auto& on = make("On", &thumb).Add<eng::SpriteImage>();
+  auto& off = make("Off", &thumb).Add<eng::SpriteImage>();
+  auto& sw = object.Add<UISwitch>();
+  Set(sw, "track", eng::Ref<eng::Graphic>(track));
+  Set(sw, "thumbGroup", eng::Ref<eng::RectTransform>(static_cast<eng::RectTransform&>(thumb.GetTransform())));
+  Set(sw, "thumbOn", eng::Ref<eng::Graphic>(on));
+  Set(sw, "thumbOff", eng::Ref<eng::Graphic>(off));
+  Set(sw, "trackOnColor", eng::Color{0, 1, 0, 1});
+  auto x = [&] { return static_cast<eng::RectTransform&>(thumb.GetTransform()).anchoredPosition.x; };
+
+  sw.SetState(false);
+  EXPECT_EQ(x(), -40);
+  EXPECT_FALSE(on.GetObject().ActiveSelf());
+  sw.ToggleTo(true);
+  EXPECT_TRUE(sw.IsTweening());
+  s.Seconds(0.2);
+  EXPECT_GT(x(), -40);
+  sw.SetState(true);  // the same state while it slides: it lands at once
+  EXPECT_FALSE(sw.IsTweening());
+  EXPECT_EQ(x(), 40);
+  EXPECT_EQ(track.GetColor(), (eng::Color{0, 1, 0, 1}));
+  s.Seconds(0.5);
+  EXPECT_FALSE(off.GetObject().ActiveSelf()) << "the off face goes once the on face shows";
+  sw.ToggleTo(true);
+  EXPECT_FALSE(sw.IsTweening()) << "nothing to slide";
 }
 
 }  // namespace
