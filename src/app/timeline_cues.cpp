@@ -12,37 +12,34 @@ namespace {
 
 class TimelineCues final : public ITimelineCues {
  public:
-  TimelineCues(eng::Sound& sound, eng::Haptics& haptics) : _sound(sound), _haptics(haptics) {}
+  TimelineCues(std::shared_ptr<SfxPlayer> effects, std::shared_ptr<Taptic> taptic)
+      : _effects(std::move(effects)), _taptic(std::move(taptic)) {}
 
-  // Effects are decoded once by the catalogue, so loading and playing is the same call; a clip that
-  // cannot be played is reported by the catalogue under its address.
-  void LoadAndPlaySound(const std::string& address) override { _sound.PlayEffect(address); }
-  void PlaySoundDef(const std::string& address) override { _sound.PlayEffect(address); }
+  // An effect's definition is made once by address and kept; one without a clip is told once.
+  void LoadAndPlaySound(const std::string& address) override { _effects->LoadAndPlay(address); }
+  void PlaySoundDef(const std::string& address) override { _effects->LoadAndPlay(address); }
 
-  void Impact(int strength) override {
-    static constexpr eng::HapticImpact kStyles[] = {eng::HapticImpact::Light, eng::HapticImpact::Medium,
-                                                    eng::HapticImpact::Heavy};
-    _haptics.Impact(kStyles[std::clamp(strength, 0, 2)]);
-  }
+  // Silent while the player has turned haptics off.
+  void Impact(int strength) override { _taptic->Impact(ImpactFeedback(std::clamp(strength, 0, 2))); }
 
   void RestartParticles(eng::Object& effect) override {
     if (auto* particles = effect.Get<eng::ParticleSystem>()) particles->Restart();
   }
 
  private:
-  eng::Sound& _sound;
-  eng::Haptics& _haptics;
+  std::shared_ptr<SfxPlayer> _effects;
+  std::shared_ptr<Taptic> _taptic;
 };
 
 const wirra::RegisterInstaller installer{
-    "project", "timeline cues", [](wirra::Container& c) {
-      c.Bind(MakeTimelineCues(*c.Resolve<eng::Sound>(), *c.Resolve<eng::Haptics>()));
-    }};
+    "project", "timeline cues",
+    [](wirra::Container& c) { c.Bind(MakeTimelineCues(c.Resolve<SfxPlayer>(), c.Resolve<Taptic>())); }};
 
 }  // namespace
 
-std::shared_ptr<ITimelineCues> MakeTimelineCues(eng::Sound& sound, eng::Haptics& haptics) {
-  return std::make_shared<TimelineCues>(sound, haptics);
+std::shared_ptr<ITimelineCues> MakeTimelineCues(std::shared_ptr<SfxPlayer> effects,
+                                                std::shared_ptr<Taptic> taptic) {
+  return std::make_shared<TimelineCues>(std::move(effects), std::move(taptic));
 }
 
 }  // namespace zintra
