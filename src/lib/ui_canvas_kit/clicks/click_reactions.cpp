@@ -132,6 +132,28 @@ void ClickRelay::OnClick(Clickable& clickable, eng::PointerEventData&) {
   handler->OnClick(clickable);
 }
 
+void ClickTween::Describe(eng::TypeBuilder<ClickTween>& t) {
+  t.Base<eng::Component>()
+      .Field<&ClickTween::_target>("target", eng::Required)
+      .Field<&ClickTween::_profile>("profile");
+}
+
+void ClickTween::Reset() {
+  if (!_tween.IsActive()) return;
+  if (_profile.from)
+    _tween.Complete();
+  else
+    _tween.Rewind();
+  _tween.Kill();
+  _tween = {};
+}
+
+void ClickTween::OnClick(Clickable&, eng::PointerEventData&) {
+  Reset();
+  if (!_target) return;
+  _tween = _profile.CreateTween(*_target).SetAutoKill(false);
+}
+
 namespace {
 const eng::RegisterType<PressFeedback> pressFeedback;
 const eng::RegisterType<ClickFeedback> clickFeedback;
@@ -142,6 +164,7 @@ const eng::RegisterType<ClickSpriteSwap> clickSpriteSwap;
 const eng::RegisterType<ClickOnce> clickOnce;
 const eng::RegisterType<ClickDestroy> clickDestroy;
 const eng::RegisterType<ClickRelay> clickRelay;
+const eng::RegisterType<ClickTween> clickTween;
 }  // namespace
 
 }  // namespace zintra

@@ -10,6 +10,7 @@
 #include "engine/core/ref.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/component.h"
+#include "engine/tween/tween_profile.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/sprite_image.h"
 #include "lib/ui_canvas_kit/clickable.h"
@@ -132,6 +133,23 @@ class ClickRelay final : public eng::Component, public IClickableClickHandler {
 
  private:
   eng::Ref<eng::Component> _handler;  // must hear relayed clicks
+};
+
+// A tween from a profile on each click, started afresh: a running one is first brought back to rest
+// (completed when the profile tweens from a value, else rewound).
+class ClickTween final : public eng::Component, public IClickableClickHandler {
+ public:
+  static void Describe(eng::TypeBuilder<ClickTween>& t);
+  void OnClick(Clickable& clickable, eng::PointerEventData& data) override;
+
+ protected:
+  void OnDisable() override { Reset(); }
+
+ private:
+  void Reset();
+  eng::Ref<eng::Component> _target;
+  eng::TweenProfile _profile;
+  eng::Tween _tween;
 };
 
 }  // namespace zintra
