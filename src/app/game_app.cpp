@@ -21,6 +21,7 @@
 #include "lib/core/camera_registry.h"
 #include "lib/core/time_scale.h"
 #include "lib/sdk_bridge/sdk_manager.h"
+#include "modules/framework/popup_sfx.h"
 #include "modules/framework/quit_prompt.h"
 #include "modules/framework/regional_widgets.h"
 #include "modules/framework/scene_transition.h"
@@ -99,6 +100,8 @@ class AppSceneLoader final : public ISceneLoader {
   eng::Task<> LoadTowerSceneAsync(bool transition) override {
     auto veil = transition ? _veil : nullptr;
     if (veil) co_await veil->EnterAsync();
+    // The closing popups of the scene that goes make no sound.
+    PopupSfxPlayBehaviour::SuppressPlayCloseForTime(0.3f);
     auto& request = _requests.emplace_back();
     auto built = request.GetTask();
     co_await built;

@@ -8,6 +8,7 @@
 #include "engine/text/text.h"
 #include "features/world_objects/cat_clip_player.h"
 #include "lib/container/container.h"
+#include "lib/sdk_bridge/desktop_sdk.h"
 #include "lib/sdk_bridge/sdk_manager.h"
 #include "modules/game_asset/cat_clip_cache.h"
 #include "play.h"
@@ -241,6 +242,21 @@ TEST(Title, StartsTwoSecondsAfterItIsReadyOrAtOnceOnATap) {
     game.Do("wait 3");  // past the moment the automatic start would have come
     EXPECT_EQ(game.Driver().App().GetLoop().Scenes().size(), 1u) << "one tower, loaded once";
   }
+}
+
+// The regional panel's update button asks the publisher's SDK for the update, once a tap.
+TEST(Title, TheUpdateButtonAsksTheSdkForTheUpdate) {
+  Game game;
+  auto* title = FindTitle(game);
+  ASSERT_TRUE(game.StepUntil(2, [&] { return title->IsReady(); }));
+  auto native = std::dynamic_pointer_cast<sdk::DesktopSdk>(game.Driver().App().GetPlatform().sdk);
+  ASSERT_TRUE(native);
+  auto targets = game.Do("targets").Get("targets");
+  for (std::size_t i = 0; i < targets.Size(); ++i)
+    if (targets.At(i).Get("path").AsString().ends_with("/Update"))
+      game.Do(fmt::format("tap {} {}", targets.At(i).Get("x").AsDouble(), targets.At(i).Get("y").AsDouble()));
+  EXPECT_EQ(native->UpdateRequests(), 1);
+  EXPECT_FALSE(title->IsLoadingScene()) << "the button takes the tap; the game does not start";
 }
 
 }  // namespace

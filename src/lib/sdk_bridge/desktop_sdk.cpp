@@ -86,6 +86,7 @@ void DesktopSdk::SendMessage(int code, const std::string& parameter) {
       _bannerShown = false;
       break;
     case kUpdateApk:
+      ++_updateRequests;  // a desktop has no store to update from
       break;
     case kSetArchive:
       WriteArchive(parameter);

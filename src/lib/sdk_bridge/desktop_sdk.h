@@ -42,6 +42,7 @@ class DesktopSdk : public NativeSdk {
   // For tests: what a player would see of the ads.
   bool BannerShown() const { return _bannerShown; }
   int InterstitialsShown() const { return _interstitials; }
+  int UpdateRequests() const { return _updateRequests; }
   std::size_t RepliesWaiting() const { return _replies.size(); }
   std::filesystem::path EventsFile() const { return _folder / "events.jsonl"; }
 
@@ -65,6 +66,7 @@ class DesktopSdk : public NativeSdk {
   std::uint64_t _updates = 0;
   bool _bannerShown = false;
   int _interstitials = 0;
+  int _updateRequests = 0;
 };
 
 }  // namespace zintra::sdk
