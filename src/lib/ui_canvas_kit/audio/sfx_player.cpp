@@ -2,6 +2,8 @@
 
 #include "engine/audio/clip_catalog.h"
 #include "engine/reflect/type.h"
+#include "engine/scene/object.h"
+#include "engine/tween/tweens.h"
 #include "lib/core/logger.h"
 
 namespace zintra {
@@ -77,6 +79,31 @@ eng::AudioSource* SfxPlayer::Play(const SfxDef* def) {
   voice->SetLoop(false);
   voice->Play(def->delay);
   return voice;
+}
+
+eng::AudioSourceComponent& SfxDefUtils::Play(const SfxDef& def, eng::Scene& scene, PseudoGaussian& jitter,
+                                             std::optional<float> volume, bool loop) {
+  auto& source = scene.CreateObject(def.clip).Add<eng::AudioSourceComponent>();
+  source.SetClip(def.clip);
+  source.SetVolume(volume ? *volume : def.SampleVolume(jitter));
+  source.SetPitch(def.SamplePitch(jitter));
+  source.SetLoop(loop);
+  source.Play(def.delay);
+  return source;
+}
+
+eng::AudioSourceComponent& SfxDefUtils::PlayWithFadeIn(const SfxDef& def, eng::Scene& scene,
+                                                       PseudoGaussian& jitter, float fadeIn, bool loop) {
+  auto& source = Play(def, scene, jitter, 0.f, loop);
+  eng::Tweens::Field(source, "volume", def.SampleVolume(jitter), fadeIn);
+  return source;
+}
+
+void SfxDefUtils::FadeOutAndDestroy(eng::AudioSourceComponent& source, float fadeOut) {
+  eng::Ref<eng::Object> object(source.GetObject());
+  eng::Tweens::Field(source, "volume", 0, fadeOut).OnComplete([object] {
+    if (object) object->Destroy();
+  });
 }
 
 void PlaySfxOnLifecycleEvent::Describe(eng::TypeBuilder<PlaySfxOnLifecycleEvent>& t) {

@@ -12,7 +12,9 @@
 #include <vector>
 
 #include "engine/audio/audio_source.h"
+#include "engine/audio/audio_source_component.h"
 #include "engine/scene/component.h"
+#include "engine/scene/scene.h"
 #include "engine/tasks/task.h"
 #include "lib/container/service_builder.h"
 #include "lib/core/sampler.h"
@@ -81,6 +83,19 @@ class SfxPlayer {
   std::vector<std::unique_ptr<eng::AudioSource>> _voices;
   PseudoGaussian _jitter;
   bool _disposed = false;
+};
+
+// Ambience and long effects: a voice of its own on a new object of the scene, which a fade out can
+// end together with its object.
+struct SfxDefUtils {
+  // Playing at the definition's sampled volume (or the one given), looping if asked.
+  static eng::AudioSourceComponent& Play(const SfxDef& def, eng::Scene& scene, PseudoGaussian& jitter,
+                                         std::optional<float> volume = std::nullopt, bool loop = false);
+  // From silence up to a sampled volume over `fadeIn` seconds.
+  static eng::AudioSourceComponent& PlayWithFadeIn(const SfxDef& def, eng::Scene& scene,
+                                                   PseudoGaussian& jitter, float fadeIn, bool loop);
+  // Down to silence over `fadeOut` seconds, then the object goes.
+  static void FadeOutAndDestroy(eng::AudioSourceComponent& source, float fadeOut);
 };
 
 // Plays one effect when enabled and another when disabled, each only when set.

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/scene/loop.h"
+#include "engine/scene/object.h"
 #include "kit_rig.h"
 
 namespace zintra::test {
@@ -229,6 +231,32 @@ TEST(SfxPlayer, AnAddressWithoutAClipAnswersEveryRequestWithNothingAndIsLoggedOn
   EXPECT_EQ(rig.effects->LoadAndPlay("Sfx_Nowhere"), nullptr);
   EXPECT_EQ(rig.errors.size(), 1u);
   EXPECT_EQ(rig.cache->Load("Sfx_Tap"), rig.cache->Load("Sfx_Tap")) << "one definition an address";
+}
+
+TEST(SfxDefUtils, AnAmbienceFadesInOnItsOwnObjectAndGoesWithItsFadeOut) {
+  KitRig rig;
+  eng::SetSharedSound(rig.sound.get());
+  eng::Loop loop;
+  auto& scene = loop.CreateScene("Test");
+  auto frames = [&](double seconds) {
+    for (long i = std::lround(seconds * 60); i > 0; --i) {
+      loop.Frame(1 / 60.0);
+      rig.Run(1 / 60.0);
+    }
+  };
+  PseudoGaussian jitter;
+  auto& hum = SfxDefUtils::PlayWithFadeIn(SfxDef{"Sfx_Tap", 0.8f}, scene, jitter, 0.5f, true);
+  EXPECT_EQ(hum.Volume(), 0.f);
+  EXPECT_TRUE(hum.IsPlaying());
+  frames(0.25);
+  EXPECT_GT(hum.Volume(), 0.f);
+  EXPECT_LT(hum.Volume(), 0.8f);
+  frames(0.3);
+  EXPECT_FLOAT_EQ(hum.Volume(), 0.8f);
+  SfxDefUtils::FadeOutAndDestroy(hum, 0.3f);
+  frames(0.4);
+  EXPECT_EQ(scene.Find("Sfx_Tap"), nullptr) << "gone with its fade";
+  eng::SetSharedSound(nullptr);
 }
 
 }  // namespace
