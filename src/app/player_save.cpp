@@ -63,7 +63,8 @@ PlayerSave::PlayerSave(const eng::Folders& folders, std::shared_ptr<eng::PrefSto
       loop.AddHook(eng::Phase::LateUpdate, 90000, [this](const eng::FrameTime&) { _saveSystem->Tick(); }));
   _hooks.push_back(eng::TheAppFocus().changed.Connect([this](bool focused) {
     _days->OnFocus(focused);
-    if (!focused && _flag->IsDirty) _saveSystem->SaveImmediateIfPossible(false);
+    // The last write before the player may close the game goes to the cloud too.
+    if (!focused && _flag->IsDirty) _saveSystem->SaveImmediateIfPossible(false, true);
   }));
 }
 

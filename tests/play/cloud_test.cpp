@@ -8,6 +8,7 @@
 
 #include "app/owned_cats.h"
 #include "app/tower/tower_screen.h"
+#include "engine/io/file_io.h"
 #include "modules/game_services/cloud_save.h"
 #include "modules/game_services/transactor.h"
 #include "play.h"
@@ -144,6 +145,20 @@ TEST(Cloud, AnInstallThatStartsOverIsAskedAndTheCloudGameChosenIsTheTowerFromThe
   second.Do("wait 3");
   EXPECT_EQ(second.Do("stats").Get("locks").Size(), 0u) << "the veil and the walk gave input back";
   EXPECT_FALSE(second.HasText("Two saves found")) << "settled: not asked again";
+}
+
+// The write made as the player leaves the game goes up to the cloud as well.
+TEST(Cloud, TheSaveMadeOnLeavingGoesToTheCloud) {
+  Home home;
+  Install run(home.path);
+  ASSERT_TRUE(run.StepUntil(6, [&] { return run.Tower() != nullptr; }));
+  auto transactor = run.driver->App().Project().Resolve<Transactor>();
+  ASSERT_TRUE(transactor->ExecuteDebugAddCat(CatType::Rock));
+  run.Do("focus 0");  // before the frame's own save
+  run.WaitForUpload();
+  auto copy = CloudSaveManager::DecodeContents(eng::ReadFile(home.path / "sdk" / "GameArchive_1.txt"));
+  ASSERT_TRUE(copy);
+  EXPECT_EQ(UserData::Create(copy->bytes())->CatRepo.Count(), 2);
 }
 
 TEST(Cloud, AGarbledCloudCopyNeitherAsksNorStopsTheSaving) {
