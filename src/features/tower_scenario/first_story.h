@@ -15,6 +15,7 @@ class UserData;
 class Transactor;
 class InterruptionLock;
 class PopupStack;
+class ILongtakeFlag;
 namespace scenario {
 class ScenarioPlayer;
 class ScenarioTexts;
@@ -25,7 +26,8 @@ class FirstStoryStarter final : public wirra::ITickable {
   FirstStoryStarter(std::shared_ptr<UserData> data, std::shared_ptr<Transactor> transactor,
                     std::shared_ptr<scenario::ScenarioPlayer> player,
                     std::shared_ptr<scenario::ScenarioTexts> texts,
-                    std::shared_ptr<InterruptionLock> interruptions, std::shared_ptr<PopupStack> popups);
+                    std::shared_ptr<InterruptionLock> interruptions, std::shared_ptr<PopupStack> popups,
+                    std::shared_ptr<ILongtakeFlag> longtake);
   static void DescribeService(wirra::ServiceBuilder<FirstStoryStarter>& s);
 
   // Whether the player's first mission waits for its story: Mochi alone, and no mission begun.
@@ -44,6 +46,7 @@ class FirstStoryStarter final : public wirra::ITickable {
   std::shared_ptr<scenario::ScenarioTexts> _texts;
   std::shared_ptr<InterruptionLock> _interruptions;
   std::shared_ptr<PopupStack> _popups;
+  std::shared_ptr<ILongtakeFlag> _longtake;  // optional: the tower's take-over while the story plays
   bool _looked = false;
 };
 
