@@ -152,6 +152,19 @@ TEST(LevelFlow, TheMenuLeavesALevelWithItsMarksKeptAndItResumesFree) {
   game.Do("tap " + cross);
   EXPECT_EQ(app.Project().Resolve<UserPref>()->NonogramControlType.Get(), 1);
   Shoot(game, "menu");
+  // The tips over the menu turn either way round; the back key closes them, not the menu.
+  game.Do("tap " + TargetAt(game, "Panel/Tips"));
+  std::string prev;
+  ASSERT_TRUE(game.StepUntil(1, [&] { return !(prev = TargetAt(game, "Panel/Prev")).empty(); }));
+  EXPECT_EQ(TextAt(game, "Panel/Indicator"), "1/3");
+  game.Do("tap " + prev);
+  game.Do("wait 0.3");
+  EXPECT_EQ(TextAt(game, "Panel/Indicator"), "3/3");
+  Shoot(game, "tips");
+  game.Do("key back");
+  game.Do("wait 0.1");
+  EXPECT_TRUE(TargetAt(game, "Panel/Prev").empty());
+  EXPECT_FALSE(TargetAt(game, "Buttons/Exit").empty());
   leave = TargetAt(game, "Buttons/Exit");
   game.Do("tap " + leave);
   ASSERT_TRUE(game.StepUntil(3, [&] { return game.Do("board").Get("board").IsNull(); }));

@@ -6,6 +6,7 @@
 #include "engine/tween/tweens.h"
 #include "engine/ui/canvas_group.h"
 #include "features/nonogram_game/level/nonogram_game.h"
+#include "features/nonogram_game/menu/tips_popup.h"
 
 namespace zintra::nonogram {
 
@@ -35,7 +36,8 @@ void NonogramMenuPopup::Describe(eng::TypeBuilder<NonogramMenuPopup>& t) {
       .Field<&NonogramMenuPopup::_continue>("continue", eng::Required)
       .Field<&NonogramMenuPopup::_askReset>("askReset", eng::Required)
       .Field<&NonogramMenuPopup::_resetYes>("resetYes", eng::Required)
-      .Field<&NonogramMenuPopup::_resetNo>("resetNo", eng::Required);
+      .Field<&NonogramMenuPopup::_resetNo>("resetNo", eng::Required)
+      .Field<&NonogramMenuPopup::_tips>("tips");
 }
 
 NonogramMenuPopup& NonogramMenuPopup::Open(
@@ -93,6 +95,8 @@ void NonogramMenuPopup::Bind(NonogramGameContext& context, NonogramGame& game) {
     Close();
   });
   Connect(_continue, [this] { Close(); });
+  if (_tips && context.services.templates)
+    Connect(_tips, [this] { NonogramTips::Open(*_context->services.templates, GetObject(), _backKeys); });
   Connect(_dim, [this] { Close(); });
   _backKeys = context.services.backKeys;
   if (_backKeys) _backKeys->Push(*this);

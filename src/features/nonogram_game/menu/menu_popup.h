@@ -42,7 +42,8 @@ class NonogramMenuPopup final : public eng::Component, public IBackKeyReceiver {
   void ShowOptions();
   void Connect(eng::Ref<Clickable>& button, std::function<void()> onClick);
 
-  eng::Ref<Clickable> _dim, _touch, _cross, _autoX, _smart, _reset, _exit, _continue, _resetYes, _resetNo;
+  eng::Ref<Clickable> _dim, _touch, _cross, _autoX, _smart, _reset, _exit, _continue, _resetYes, _resetNo,
+      _tips;
   eng::Ref<eng::Object> _touchOn, _crossOn, _autoXOn, _smartOn, _askReset;
   NonogramGameContext* _context = nullptr;
   NonogramGame* _game = nullptr;
