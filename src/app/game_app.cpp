@@ -330,6 +330,11 @@ void GameApp::InstallSound() {
   // The window and the driver's `focus` both report through the app's focus.
   _hooks.push_back(
       eng::TheAppFocus().changed.Connect([this](bool focused) { _sound->Mixer().NotifyFocus(focused); }));
+  // A finger held while the window loses focus never comes up here: the touch ends as cancelled, so
+  // a drag cannot leave the tower's camera held past its limits.
+  _hooks.push_back(eng::TheAppFocus().changed.Connect([this](bool focused) {
+    if (!focused) _input->CancelTouch();
+  }));
 }
 
 void GameApp::InstallTexts() {

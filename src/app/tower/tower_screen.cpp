@@ -3,20 +3,30 @@
 #include "app/owned_cats.h"
 #include "app/title/title_utils.h"
 #include "app/tower/tower_scene.h"
+#include "engine/audio/sound.h"
 #include "engine/core/log.h"
+#include "engine/device/device.h"
 #include "engine/device/random.h"
 #include "engine/input/gestures.h"
 #include "engine/render/screen.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/scene/rect_transform.h"
 #include "engine/templates/templates.h"
 #include "engine/text/text.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/raycaster.h"
+#include "features/tower_widgets/quest_widget.h"
+#include "features/tower_widgets/tower_widget_controller.h"
 #include "features/tower_widgets/tower_widget_rules.h"
+#include "features/tower_widgets/widget_visibility_daemon.h"
+#include "features/world_objects/box_cover_manager.h"
 #include "features/world_objects/cat_clip_player.h"
+#include "features/world_objects/move_in_box.h"
 #include "features/world_objects/tower_layout_calculator.h"
+#include "features/world_objects/tower_lobby.h"
+#include "features/world_objects/world_bg.h"
 #include "lib/container/container.h"
 #include "lib/ui_canvas_kit/audio/bgm_player.h"
 #include "modules/framework/camera_ownership.h"
@@ -24,6 +34,7 @@
 #include "modules/framework/quit_prompt.h"
 #include "modules/game_asset/tower_skin_cache.h"
 #include "modules/game_models/user_data.h"
+#include "modules/game_services/user_pref.h"
 #include "modules/tower_shell/tower_dimmed_layer.h"
 #include "modules/tower_shell/tower_exit_scope.h"
 
@@ -34,6 +45,8 @@ constexpr std::string_view kMoveInBox = "tower/move_in_box";
 // The tower's tune, on the music stack while the tower is shown.
 constexpr std::string_view kTowerMusic = "Bgm_TowerScene";
 constexpr std::uint32_t kMusicToken = 0x51A7E0B1;
+constexpr std::string_view kWorldTaps = "tower/world_taps";
+constexpr std::string_view kHeart = "effects/heart";
 const eng::RegisterType<TowerScreen> registered;
 
 // The skin's lobby stands beside its roof: "tower_skins/day_roof" has "tower_skins/day_lobby".
@@ -67,7 +80,18 @@ void TowerScreen::Describe(eng::TypeBuilder<TowerScreen>& t) {
       .InjectOptional<&TowerScreen::_shell>("shell")
       .InjectOptional<&TowerScreen::_placement>("placement")
       .InjectOptional<&TowerScreen::_scrollLock>("scrollLock")
-      .InjectOptional<&TowerScreen::_dimmed>("dimmed");
+      .InjectOptional<&TowerScreen::_dimmed>("dimmed")
+      .InjectOptional<&TowerScreen::_userPref>("userPref")
+      .InjectOptional<&TowerScreen::_sound>("sound");
+}
+
+TowerSkinKey TowerScreen::SelectedSkin(const UserPref* pref) {
+  if (!pref) return TowerSkinKey::Day;
+  const std::int32_t value = pref->SelectedTowerSkin.Get();
+  for (TowerSkinKey skin : TowerSkinKeyUtils::All)
+    if (static_cast<std::int32_t>(skin) == value) return skin;
+  eng::LogWarning("[TowerScreen] the selected tower skin {} is none the game has: the day's is shown", value);
+  return TowerSkinKey::Day;
 }
 
 TowerScreen& TowerScreen::Show(wirra::Container& container, eng::Scene& scene) {
@@ -78,7 +102,7 @@ TowerScreen& TowerScreen::Show(wirra::Container& container, eng::Scene& scene) {
   tower._drag = eng::Ref<eng::Gesture>(root->Add<eng::DragGesture>());
   scene.Attach(root);
   auto& templates = *tower._templates;
-  const auto& roofSet = tower._skins->GetRoofSet(TowerSkinKey::Day);
+  const auto& roofSet = tower._skins->GetRoofSet(SelectedSkin(tower._userPref.get()));
   const TowerPlan plan = TowerPlan::For(tower._cats->Mask());
   tower._roofY = TowerLayoutCalculator::CalculateRoofWorldY(plan.RoofFloor());
   eng::Camera& camera = *tower._worldCamera;
@@ -88,14 +112,23 @@ TowerScreen& TowerScreen::Show(wirra::Container& container, eng::Scene& scene) {
   bg->GetTransform().SetLocalPosition({camera.position.x, camera.position.y, 0});
   bg->SetParent(root.get());
   tower._bg = eng::Ref<eng::Object>(*bg);
-  container.InstantiateTemplate(templates, roofSet.bgPrefab, *bg);
+  auto& sky = container.InstantiateTemplate(templates, roofSet.bgPrefab, *bg);
+  sky.Add<WorldBG>().Init(camera, sky.Find("Sky"), sky.Find("Top"), sky.Find("Bottom"));
 
   // The tower's origin stands over the lobby; floors count up from it.
   auto body = eng::Object::Create("Tower");
   body->GetTransform().SetLocalPosition({0, TowerLayoutCalculator::kOriginHeight, 0});
   body->SetParent(root.get());
+  auto& actor = body->Add<TowerActor>();
+  tower._tower = eng::Ref<TowerActor>(actor);
   const std::string lobby = LobbyOf(roofSet);
-  if (templates.Has(lobby)) container.InstantiateTemplate(templates, lobby, *body);
+  if (templates.Has(lobby)) {
+    auto& ground = container.InstantiateTemplate(templates, lobby, *body);
+    TowerLobby::Attach(ground, templates, [sound = tower._sound] {
+      if (sound) sound->PlayEffect("Sfx_Bush");
+      eng::TheDevice().haptics.Impact(eng::HapticImpact::Light);
+    });
+  }
   TowerBoxFactory factory(templates, *tower._clipPlayers);
   auto& random = *tower._random;
   int floor = 0;
@@ -103,8 +136,12 @@ TowerScreen& TowerScreen::Show(wirra::Container& container, eng::Scene& scene) {
     auto slot = eng::Object::Create("Floor_" + CatTypeUtils::ToResourceKeyString(cat));
     slot->GetTransform().SetLocalPosition({0, TowerLayoutCalculator::CalculateBoxLocalY(floor), 0});
     slot->SetParent(body.get());
-    if (auto box = factory.Create(cat, *slot, random)) {
-      tower._boxes.push_back(std::move(*box));
+    InteriorIndexMask interiors;
+    if (const auto* model = tower._userData->CatRepo.TryGet(cat)) interiors = model->Interiors.GetMask();
+    if (auto box = factory.Create(cat, *slot, random, interiors)) {
+      if (box->controller)
+        box->controller->onTapped = [&tower](eng::Object& cat) { tower.PlayCatTapped(cat); };
+      actor.AddBox(std::move(*box));
       ++floor;
     } else {
       slot->Destroy();  // a cat the build has no box for: the floors above close the gap
@@ -114,7 +151,10 @@ TowerScreen& TowerScreen::Show(wirra::Container& container, eng::Scene& scene) {
     auto slot = eng::Object::Create("Floor_MoveIn");
     slot->GetTransform().SetLocalPosition({0, TowerLayoutCalculator::CalculateBoxLocalY(floor), 0});
     slot->SetParent(body.get());
-    container.InstantiateTemplate(templates, kMoveInBox, *slot);
+    auto& box = container.InstantiateTemplate(templates, kMoveInBox, *slot);
+    auto& moveIn = box.Add<MoveInBoxActor>();
+    container.Inject(moveIn);
+    moveIn.Init(templates);
     ++floor;
   }
   // The roof over what was built, which may be lower than planned when a box was missing.
@@ -125,6 +165,17 @@ TowerScreen& TowerScreen::Show(wirra::Container& container, eng::Scene& scene) {
   roof->GetTransform().SetLocalPosition({0, tower._roofY, 0});
   roof->SetParent(root.get());
   container.InstantiateTemplate(templates, roofSet.roofPrefab, *roof);
+  actor.RegisterRoof(*roof);
+  // Taps on the world reach the cats; the bubbles and the thoughts float over them.
+  if (templates.Has(kWorldTaps)) container.InstantiateTemplate(templates, kWorldTaps, *root);
+  tower._bubbles = TowerBubbles::Install(container, templates, actor, *root, random);
+  // The veils the interior shop lays over the boxes it is not furnishing.
+  auto covers = eng::Object::Create("BoxCovers");
+  covers->SetParent(root.get());
+  auto& coverManager = covers->Add<BoxCoverManager>();
+  coverManager.Init(templates);
+  coverManager.Sync(actor);
+  container.Bind(std::static_pointer_cast<BoxCoverManager>(coverManager.shared_from_this()));
   // The dark layer a flow may lay over the world, in front of every box, kept at the camera.
   constexpr std::string_view kDimmedLayer = "tower/dimmed_layer";
   if (tower._dimmed && templates.Has(kDimmedLayer)) {
@@ -152,8 +203,9 @@ TowerScreen& TowerScreen::Show(wirra::Container& container, eng::Scene& scene) {
 }
 
 int TowerScreen::FloorOf(CatType cat) const {
-  for (std::size_t i = 0; i < _boxes.size(); ++i)
-    if (_boxes[i].cat == cat) return static_cast<int>(i);
+  const auto& boxes = Boxes();
+  for (std::size_t i = 0; i < boxes.size(); ++i)
+    if (boxes[i].cat == cat) return static_cast<int>(i);
   return -1;
 }
 
@@ -200,6 +252,38 @@ void TowerScreen::ShowHud(wirra::Container& container, eng::Scene& scene) {
   canvas->Add<eng::CanvasGroup>();
   _hud = eng::Ref<eng::Object>(*canvas);
   auto& hud = container.InstantiateTemplate(*_templates, kHud, *canvas);
+  // Take-overs slide the HUD's edges away through the widget hide flag.
+  auto& visibility = hud.Add<WidgetVisibilityDaemon>();
+  container.Inject(visibility);
+  auto rect = [&hud](std::string_view path) {
+    eng::Object* o = hud.Find(path);
+    return o ? dynamic_cast<eng::RectTransform*>(&o->GetTransform()) : nullptr;
+  };
+  // Between evaluations of the rules, a mission started or completed brings its buttons.
+  auto& widgets = hud.Add<TowerWidgetController>();
+  container.Inject(widgets);
+  widgets.Init(hud.Find("Bottom/NonogramPlayButton"), hud.Find("Right/AlbumSlot/AlbumButton"),
+               hud.Find("Right/AlbumSlot/AlbumButton/Badge"));
+  // The quest cells follow the progression's quest lines; while nothing feeds them they stay hidden.
+  auto quest = [&](std::string_view path, QuestLineType line, const char* provider) -> QuestWidget* {
+    eng::Object* cell = hud.Find(path);
+    if (!cell) return nullptr;
+    auto& widget = cell->Add<QuestWidget>();
+    container.Inject(widget);
+    std::shared_ptr<IQuestProvider> feed;
+    container.TryResolve(feed, wirra::Hasher::Hash(provider));
+    widget.Init(line, feed);
+    return &widget;
+  };
+  eng::Ref<QuestWidget> mainQuest(
+      quest("Left/MainQuestSlot/QuestWidget_Main", QuestLineType::Main, "MainQuestProvider"));
+  eng::Ref<QuestWidget> sideQuest(
+      quest("Left/SideQuestSlot/QuestWidget_Side", QuestLineType::Side, "SideQuestProvider"));
+  visibility.Init(rect("Top"), rect("Bottom"), rect("Right"), rect("Left"),
+                  [mainQuest, sideQuest](bool blocked) {
+                    if (mainQuest) mainQuest->SetMessagePopBlock(blocked);
+                    if (sideQuest) sideQuest->SetMessagePopBlock(blocked);
+                  });
 
   const UserData& data = *_userData;
   TowerWidgetFacts facts;
@@ -222,6 +306,19 @@ void TowerScreen::ShowHud(wirra::Container& container, eng::Scene& scene) {
   show("Right/AlbumSlot/AlbumButton", shown.album);
   show("Right/GallerySlot/GalleryButton", shown.gallery);
   show("Bottom/NonogramPlayButton", shown.playButton);
+}
+
+void TowerScreen::PlayCatTapped(eng::Object& cat) {
+  if (_sound) _sound->PlayEffect("Sfx_CatQuorb");
+  if (!_templates || !_templates->Has(kHeart)) return;
+  auto* anchor = cat.Parent();
+  const glm::vec3 at = (anchor ? anchor->GetTransform() : cat.GetTransform()).Position();
+  auto& heart = _templates->Instantiate(kHeart, GetObject());
+  heart.GetTransform().SetPosition({at.x, at.y + 1.6f, at.z - 1});
+  eng::Ref<eng::Object> gone(heart);
+  eng::Tweens::Interval(2.5f).SetTarget(heart).OnComplete([gone] {
+    if (gone) gone->Destroy();
+  });
 }
 
 void TowerScreen::OnEnable() {

@@ -4,13 +4,17 @@
 #pragma once
 #include <vector>
 
+#include "engine/audio/sound.h"
 #include "engine/core/scope.h"
 #include "engine/render/camera.h"
 #include "engine/scene/loop.h"
 #include "engine/scene/scene.h"
+#include "features/cat_bubble/tower_bubbles.h"
+#include "features/world_objects/tower_actor.h"
 #include "features/world_objects/tower_box_factory.h"
 #include "modules/camera_handlers/scroll_camera_body.h"
 #include "modules/camera_handlers/scroll_watcher.h"
+#include "modules/game_base/tower_skin.h"
 
 namespace wirra {
 class Container;
@@ -27,6 +31,7 @@ class OwnedCats;
 struct TowerSceneShell;
 class TowerSkinCache;
 class UserData;
+class UserPref;
 
 // Which floors the tower has, bottom up: the owned cats in display order, the move-in box's floor
 // while a regular cat has not moved in, then the roof.
@@ -44,12 +49,17 @@ class TowerScreen final : public eng::Component {
 
   static constexpr float kCameraWalkTime = 1.7f, kWidgetFadeDelay = 1.5f;
 
-  const std::vector<TowerBox>& Boxes() const { return _boxes; }
-  float RoofWorldY() const { return _roofY; }
   // The floor a cat's box stands on, -1 when it has none.
   int FloorOf(CatType cat) const;
   // True while the camera walks down from the roof as the tower opens.
   bool Walking() const { return _walking; }
+  const std::vector<TowerBox>& Boxes() const { return _tower->Boxes(); }
+  TowerActor& Actor() const { return *_tower; }
+  const TowerBubbles& Bubbles() const { return _bubbles; }
+  float RoofWorldY() const { return _roofY; }
+  eng::Object* Hud() const { return _hud.Get(); }
+  // The player's skin; the day's for a value the game does not know.
+  static TowerSkinKey SelectedSkin(const UserPref* pref);
 
  protected:
   void Start() override;
@@ -59,6 +69,8 @@ class TowerScreen final : public eng::Component {
  private:
   // From above the roof down to the floor that matters now; touches and scrolling wait for it.
   eng::Routine PlayCameraWalk(float cameraY, float duration);
+  // A tapped cat's cry and the hearts over it.
+  void PlayCatTapped(eng::Object& cat);
   // The HUD over the tower, with the buttons the player has earned.
   void ShowHud(wirra::Container& container, eng::Scene& scene);
   // One frame of scrolling: the finger's drag, or the fling and the springs; the sky follows.
@@ -77,9 +89,12 @@ class TowerScreen final : public eng::Component {
   std::shared_ptr<ITowerCameraPlacement> _placement;
   std::shared_ptr<CameraScrollLockFlag> _scrollLock;
   std::shared_ptr<TowerDimmedLayer> _dimmed;
-  std::vector<TowerBox> _boxes;
   bool _walking = false;
   eng::Ref<eng::Object> _hud;
+  std::shared_ptr<UserPref> _userPref;
+  std::shared_ptr<eng::Sound> _sound;
+  eng::Ref<TowerActor> _tower;
+  TowerBubbles _bubbles;
   float _roofY = 0;
   eng::Ref<eng::Object> _bg, _dim;
   eng::Ref<eng::Gesture> _drag;

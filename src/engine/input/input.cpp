@@ -138,6 +138,10 @@ void Input::Handle(PointerEvent event) {
   }
 }
 
+void Input::CancelTouch() {
+  if (_touching) Cancel(Loop::Exists() ? Loop::Current().Time().unscaledTime : 0);
+}
+
 void Input::Cancel(double now) {
   _touching = false;
   IPointerLayer* owner = std::exchange(_owner, nullptr);

@@ -37,6 +37,8 @@ class Input {
 
   bool Active() const { return _active; }
   void SetActive(bool active);
+  // Ends the touch in progress as cancelled (no release, no click): the window lost the finger.
+  void CancelTouch();
 
   // This frame's state, for code that polls.
   bool KeyWentDown(Key key) const { return _keysDown & (1u << static_cast<unsigned>(key)); }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/device/random.h"
+#include "engine/scene/component.h"
 #include "modules/game_base/cat_traits.h"
 
 namespace zintra {
@@ -25,8 +26,11 @@ struct CatPoseDef {
 };
 
 struct CatPoseConfig {
+  // The poses as the designers tuned them (`cats/cat_pose_config`); until that is read, as first set
+  // out (tests that read no packaged data).
+  static void Load(std::array<CatPoseDef, 4> defs, std::array<int, 4> weights);
   // How often each pose is picked where an anchor allows several, by pose type.
-  static constexpr std::array<int, 4> kWeights{40, 25, 20, 15};
+  static const std::array<int, 4>& Weights();
 
   static CatAnchorSpec ParseAnchorName(std::string_view name);
   static const CatPoseDef& Item(CatPoseType type);
@@ -35,6 +39,20 @@ struct CatPoseConfig {
   static const CatPoseDef& PickRandomUniform(eng::Random& random, CatPoseMask mask);
   // How far the clip is raised in the pose: a loaf sits higher.
   static float ClipOffsetY(CatPoseType type) { return CatPoseUtils::GetClipOffsetY(type); }
+};
+
+// The template's component that carries the poses; applied when the project starts.
+class CatPoseConfigAsset final : public eng::Component {
+ public:
+  static void Describe(eng::TypeBuilder<CatPoseConfigAsset>& t);
+  static constexpr std::string_view kAddress = "cats/cat_pose_config";
+  // Refuses a pose without sequences, counts that differ or no weight at all (std::invalid_argument).
+  void Apply() const;
+
+ private:
+  std::vector<int> _poseWeights;
+  std::vector<std::string> _sit, _lie, _bread, _bindoong;
+  std::vector<int> _sitWeights, _lieWeights, _breadWeights, _bindoongWeights;
 };
 
 }  // namespace zintra

@@ -11,18 +11,8 @@ constexpr std::string_view kFrame = "boxes/box_frame";
 constexpr std::string_view kBareRig = "cats/cat_rig";
 }  // namespace
 
-std::vector<eng::Object*> TowerBoxFactory::CollectAnchors(eng::Object& box) {
-  std::vector<eng::Object*> anchors;
-  eng::Object* groups = box.Find("@CatAnchors");
-  if (!groups) return anchors;
-  for (const auto& group : groups->Children())
-    for (const auto& anchor : group->Children())
-      if (CatPoseConfig::ParseAnchorName(anchor->Name()).poses != CatPoseMask::None)
-        anchors.push_back(anchor.get());
-  return anchors;
-}
-
-std::optional<TowerBox> TowerBoxFactory::Create(CatType cat, eng::Object& parent, eng::Random& random) {
+std::optional<TowerBox> TowerBoxFactory::Create(CatType cat, eng::Object& parent, eng::Random& random,
+                                                InteriorIndexMask interiors) {
   const std::string address = BoxDefinitionAddress(cat);
   if (!_templates.Has(address)) {
     eng::LogWarning("[TowerBoxFactory] no box definition {}", address);
@@ -30,6 +20,7 @@ std::optional<TowerBox> TowerBoxFactory::Create(CatType cat, eng::Object& parent
   }
   TowerBox box;
   box.cat = cat;
+  box.interiors = interiors;
   auto& root = _templates.Instantiate(address, parent);
   box.box = eng::Ref<eng::Object>(root);
   // The frame is drawn in front of the room; the name tag goes onto its top edge.
@@ -48,21 +39,13 @@ std::optional<TowerBox> TowerBoxFactory::Create(CatType cat, eng::Object& parent
 }
 
 void TowerBoxFactory::PlaceCat(TowerBox& box, eng::Object& root, eng::Random& random) {
-  const auto anchors = CollectAnchors(root);
-  if (anchors.empty()) {
-    eng::LogWarning("[TowerBoxFactory] {} has no cat anchor", root.Name());
-    return;
-  }
-  eng::Object& anchor = *anchors[random.Range(0, static_cast<int>(anchors.size()))];
-  const auto spec = CatPoseConfig::ParseAnchorName(anchor.Name());
-  const CatPoseDef& pose = CatPoseConfig::PickRandom(random, spec.poses);
-  box.pose = pose.type;
-
-  // The anchor turns the cat round (x scale -1); the figure's own size and the pose's lift sit below.
+  auto anchors = FloorCatAnchorCollection::Read(root);
+  // The figure's own size under the actor; the anchor turns the cat round (x scale -1) and the
+  // controller lifts the actor for the pose.
   auto holder = eng::Object::Create("Cat");
-  holder->GetTransform().SetLocalPosition({0, CatPoseConfig::ClipOffsetY(pose.type), 0});
   holder->GetTransform().SetLocalScale({kCatScale, kCatScale, 1});
-  holder->SetParent(&anchor);
+  holder->SetParent(anchors[anchors.FallbackIndex()].object);
+  box.actor = eng::Ref<eng::Object>(*holder);
   eng::Object& parent = *holder;
   eng::Object* placed = nullptr;
   try {
@@ -74,11 +57,13 @@ void TowerBoxFactory::PlaceCat(TowerBox& box, eng::Object& root, eng::Random& ra
     eng::LogError("[TowerBoxFactory] no figure for {}: {}", CatTypeUtils::ToStringFast(box.cat), e.what());
     placed = &_templates.Instantiate(kBareRig, parent);
   }
-  auto& figure = *placed;
-  box.figure = eng::Ref<eng::Object>(figure);
-  box.looper = std::make_shared<SwfRandomSequenceLooper>(_players.For(figure));
-  box.looper->SetSequences(pose.sequenceNames, pose.weights);
-  box.looper->Play();
+  box.figure = eng::Ref<eng::Object>(*placed);
+  box.looper = std::make_shared<SwfRandomSequenceLooper>(_players.For(*placed));
+  box.controller = std::make_shared<FloorCatController>(std::move(anchors), box.interiors,
+                                                        CatPoseTarget{box.actor, box.looper}, random);
+  auto& tap = holder->Add<CatTapHandler>();
+  tap.Init(box.controller);
+  tap.AttachBoxCollider();
 }
 
 }  // namespace zintra

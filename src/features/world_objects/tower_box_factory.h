@@ -9,6 +9,7 @@
 #include "engine/device/random.h"
 #include "engine/scene/object.h"
 #include "features/world_objects/cat_pose.h"
+#include "features/world_objects/floor_cat_controller.h"
 #include "features/world_objects/swf_random_sequence_looper.h"
 #include "modules/game_base/cat_type.h"
 
@@ -21,9 +22,12 @@ namespace zintra {
 struct TowerBox {
   CatType cat = CatType::Invalid;
   eng::Ref<eng::Object> box;
-  eng::Ref<eng::Object> figure;  // the cat's clip, on its anchor
-  CatPoseType pose = CatPoseType::Sit;
+  eng::Ref<eng::Object> actor;   // the cat, on its anchor: what taps hit and bubbles follow
+  eng::Ref<eng::Object> figure;  // the cat's clip, under the actor
   std::shared_ptr<SwfRandomSequenceLooper> looper;
+  std::shared_ptr<FloorCatController> controller;
+  InteriorIndexMask interiors;  // the furnished interiors the cat may sit on
+  CatPoseType Pose() const { return controller ? controller->Pose() : CatPoseType::Sit; }
 };
 
 class TowerBoxFactory {
@@ -37,11 +41,10 @@ class TowerBoxFactory {
   static std::string BoxDefinitionAddress(CatType cat) {
     return "boxes/" + CatTypeUtils::ToResourceKeyString(cat);
   }
-  // The box of `cat` under `parent`; none when the cat has no box definition.
-  std::optional<TowerBox> Create(CatType cat, eng::Object& parent, eng::Random& random);
-
-  // The anchors of a box definition's `@CatAnchors` that allow some pose.
-  static std::vector<eng::Object*> CollectAnchors(eng::Object& box);
+  // The box of `cat` under `parent`, its cat among the anchors of the furnished `interiors`; none
+  // when the cat has no box definition.
+  std::optional<TowerBox> Create(CatType cat, eng::Object& parent, eng::Random& random,
+                                 InteriorIndexMask interiors = {});
 
  private:
   void PlaceCat(TowerBox& box, eng::Object& root, eng::Random& random);

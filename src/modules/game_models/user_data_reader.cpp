@@ -28,13 +28,22 @@ std::vector<T> Copy(const flatbuffers::Vector<V>* v) {
   return out;
 }
 
+// A cat the game does not know (a later version's), or one listed twice, is left out with one line
+// in the log: the rest of the player's tower still loads.
 template <typename Cats>
 CatRepo ReadCats(const Cats* cats) {
   std::vector<CatModel> list;
+  CatMask seen;
+  int strays = 0;
   if (cats) {
     for (const auto* c : *cats) {
       CatModel model;
       model.Type = CatType(std::uint8_t(c->type()));
+      if (unsigned(model.Type) >= unsigned(CatTypeUtils::Count) || seen[model.Type]) {
+        ++strays;
+        continue;
+      }
+      seen.Set(model.Type);
       model.FirstMetTime = StandardTime(c->first_met_time());
       model.Relationship = Relationship(std::min<int>(c->relationship(), int(Relationship::Last)));
       model.Interiors = InteriorInven(InteriorIndexMask(std::uint32_t(c->interior_inven())));
@@ -45,6 +54,7 @@ CatRepo ReadCats(const Cats* cats) {
       list.push_back(model);
     }
   }
+  if (strays) eng::LogError("[UserData] {} cat(s) of the save are unknown or listed twice: left out", strays);
   return CatRepo(std::move(list));
 }
 

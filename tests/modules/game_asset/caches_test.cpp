@@ -42,7 +42,9 @@ TEST_F(RealData, EverySkinHasARoofSetAndTheCacheKeepsOneSkin) {
   auto night = skins.GetRoofSetAsync(TowerSkinKey::Night);
   EXPECT_NE(night, day);
   EXPECT_FALSE(skins.TryGetHandle(TowerSkinKey::Day, handle));
-  EXPECT_EQ(skins.GetRoofSet(TowerSkinKey::Night).titleGradient, "title/logo_day");
+  // Each skin wears its own roof set.
+  EXPECT_EQ(skins.GetRoofSet(TowerSkinKey::Night).titleGradient, "title/logo_night");
+  EXPECT_EQ(skins.GetRoofSet(TowerSkinKey::Winter).roofPrefab, "tower_skins/winter_roof");
   EXPECT_EQ(TowerSkinCache::GetAddress(TowerSkinKey::Night, TowerSkinElementType::Lobby),
             "TowerSkin_Night_Lobby");
 }

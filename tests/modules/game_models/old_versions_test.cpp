@@ -88,4 +88,15 @@ TEST(OldVersions, LegacyMissionLine) {
   EXPECT_THROW(MissionResultRepo::FromLegacyCompletedIndex(41), std::out_of_range);
 }
 
+// A save naming a cat this game does not know keeps the rest of the player, and says so once.
+TEST(OldVersions, ACatTheGameDoesNotKnowIsLeftOutAndTheRestLoads) {
+  eng::test::LogCapture log;
+  const std::string bytes = testdocs::Build<15, fb::UserDataLatest, fb::UserDataLatestBuilder>(3, 30);
+  const auto d = UserData::Create(bytes);
+  ASSERT_TRUE(d);
+  EXPECT_EQ(d->CatRepo.Count(), 3);
+  EXPECT_EQ(d->Wallet.RawGold(), 120);
+  EXPECT_EQ(log.lines.size(), 1u);
+}
+
 }  // namespace zintra

@@ -25,7 +25,7 @@ struct AchievementOf<R> {
 };
 
 template <int V, typename Root, typename Builder>
-std::string Build(int catCount = 2) {
+std::string Build(int catCount = 2, int strayCat = -1) {
   flatbuffers::FlatBufferBuilder b(1024);
   b.PushElement<std::uint8_t>(std::uint8_t(V));
   using R = const Root&;
@@ -43,6 +43,17 @@ std::string Build(int catCount = 2) {
       cats.emplace_back(type, t, relation, 0b101u, 1);
     else
       cats.emplace_back(type, t, relation, 0b101u, 1, std::uint16_t(i == 0 ? 1500 : 0));
+  }
+  if (strayCat >= 0) {  // a cat this game does not know, as a later version would write it
+    const auto type = fb::CatType(strayCat);
+    if constexpr (std::is_same_v<CatT, fb::CatModelV1>)
+      cats.emplace_back(type, 1u, 1, 1, 0, 0);
+    else if constexpr (std::is_same_v<CatT, fb::CatModelV12>)
+      cats.emplace_back(type, 1u, 1, 0u);
+    else if constexpr (std::is_same_v<CatT, fb::CatModelV13>)
+      cats.emplace_back(type, 1u, 1, 0u, 1);
+    else
+      cats.emplace_back(type, 1u, 1, 0u, 1, std::uint16_t(0));
   }
   const auto catVector = b.CreateVectorOfStructs(cats);
   flatbuffers::Offset<flatbuffers::Vector<std::uint8_t>> missions;

@@ -113,7 +113,8 @@ std::optional<std::uint32_t> Number(std::string_view s) {
 }
 
 // The sub-key a key name stands for in a set of computed keys: a number, or the game thing it
-// names ("Rock" in CatQuote, "Rock.Help" in CatSpeechBubble, "Rock.2" in CatDiaryTag).
+// names ("Rock" in CatQuote and CatRandomThought, "Rock.Help" in CatSpeechBubble, "Rock.2" in
+// CatDiaryTag).
 std::optional<std::uint32_t> ComputedKey(TextSetType set, std::string_view name) {
   if (auto n = Number(name)) return n;
   auto dot = name.find('.');
@@ -131,6 +132,9 @@ std::optional<std::uint32_t> ComputedKey(TextSetType set, std::string_view name)
       break;
     case TextSetType::CatQuote:
       if (part.empty()) return c * 100 + 1;
+      break;
+    case TextSetType::CatRandomThought:
+      if (part.empty()) return c * 100;
       break;
     case TextSetType::TotemMessage:
       if (part.empty()) return c + 100;
