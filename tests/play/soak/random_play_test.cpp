@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
+#include <map>
 #include <mutex>
 #include <random>
 #include <thread>
@@ -63,7 +64,10 @@ class Watchdog {
   std::thread _thread;
 };
 
+// The live counts at a quiet point, and the screen they were read on: a tower holds many more
+// objects than the title, so only counts of one screen are compared.
 struct Counts {
+  std::string screen;
   std::int64_t objects, tasks;
 };
 
@@ -95,32 +99,38 @@ class RandomPlayer {
     auto stats = _game->Do("stats");
     double p99 = stats.Get("frame_ms").Get("p99").AsDouble();
     if (p99 > kFrameBudgetMs) return Fail(fmt::format("a frame took {:.0f} ms (p99)", p99));
-    _quiet.push_back({stats.Get("objects").AsInt(), stats.Get("tasks").AsInt()});
+    _quiet.push_back({Screen(), stats.Get("objects").AsInt(), stats.Get("tasks").AsInt()});
     return true;
   }
 
-  // Growth: the later half of the quiet points may not hold more than the earlier half did, beyond
-  // a margin for a screen first reached late.
+  // Growth: on each screen, the later half of its quiet points may not hold more than the earlier
+  // half did, beyond a margin for a popup or a pool first reached late.
   void CheckGrowth() const {
-    if (_quiet.size() < 4) return;
-    auto most = [&](std::size_t from, std::size_t to, auto field) {
-      std::int64_t m = 0;
-      for (std::size_t i = from; i < to; ++i) m = std::max(m, _quiet[i].*field);
-      return m;
-    };
-    std::size_t half = _quiet.size() / 2;
-    for (auto [field, name] : {std::pair{&Counts::objects, "objects"}, std::pair{&Counts::tasks, "tasks"}}) {
-      auto before = most(0, half, field), after = most(half, _quiet.size(), field);
-      EXPECT_LE(after, before + before / 4 + 10) << name << " grew from " << before << " to " << after
-                                                 << " between quiet points (seed " << _seed << ")\n"
-                                                 << History();
+    std::map<std::string, std::vector<Counts>> byScreen;
+    for (const auto& q : _quiet) byScreen[q.screen].push_back(q);
+    for (const auto& [screen, points] : byScreen) {
+      if (points.size() < 4) continue;
+      auto most = [&](std::size_t from, std::size_t to, auto field) {
+        std::int64_t m = 0;
+        for (std::size_t i = from; i < to; ++i) m = std::max(m, points[i].*field);
+        return m;
+      };
+      std::size_t half = points.size() / 2;
+      for (auto [field, name] :
+           {std::pair{&Counts::objects, "objects"}, std::pair{&Counts::tasks, "tasks"}}) {
+        auto before = most(0, half, field), after = most(half, points.size(), field);
+        EXPECT_LE(after, before + before / 4 + 10)
+            << name << " grew from " << before << " to " << after << " between quiet points on the " << screen
+            << " (seed " << _seed << ")\n"
+            << History();
+      }
     }
   }
 
   bool Failed() const { return _failed; }
   std::string Summary() const {
     std::string counts;
-    for (auto& q : _quiet) counts += fmt::format(" {}/{}", q.objects, q.tasks);
+    for (auto& q : _quiet) counts += fmt::format(" {} {}/{}", q.screen, q.objects, q.tasks);
     return fmt::format("{} starts, {}x{}, objects/tasks at quiet points:{}", _starts, _width, _height,
                        counts);
   }
@@ -142,6 +152,18 @@ class RandomPlayer {
     // it once before anything is counted, so that a pool made late is not taken for growth.
     for (const char* warm : {"wait 1", "key back", "wait 0.5", "key back", "wait 0.5"}) _game->Do(warm);
     ++_starts;
+  }
+
+  // Which screen the player is on: a board, the tower, or the title. Read right after the stats,
+  // with no frame run between, so no error line can slip past the answers' check.
+  std::string Screen() {
+    if (!_game->Do("board").Get("board").IsNull()) return "level";
+    auto texts = _game->Do("texts").Get("texts");
+    for (std::size_t i = 0; i < texts.Size(); ++i)
+      if (const auto path = texts.At(i).Get("path").AsString();
+          path.starts_with("TowerScene") || path.starts_with("TowerHudCanvas"))
+        return "tower";
+    return "title";
   }
 
   int Pick(int low, int high) { return std::uniform_int_distribution(low, high)(_random); }
