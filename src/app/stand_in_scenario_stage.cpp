@@ -1,9 +1,11 @@
-// Stand-in for the tower's side of a cat's story: the cat is found by its floor's name in the tower
-// scene, and stays where it sits while it speaks.
+// Stand-in for the tower's side of a cat's story, until the tower actor is reachable from the scene's
+// container: the tower actor is found in the scene; the cat goes to its box's scenario anchor (or the
+// fixed one) and the camera finds it there.
 #include "engine/core/log.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
 #include "features/tower_scenario/scenario_stage.h"
+#include "features/world_objects/tower_actor.h"
 #include "lib/container/container.h"
 #include "lib/container/installers.h"
 #include "modules/framework/popup_stack.h"
@@ -37,7 +39,14 @@ class SceneCatStage final : public IScenarioCatStage {
   }
 
  private:
+  TowerActor* Tower() {
+    for (const auto& root : _scene->Roots())
+      if (auto* actor = root->GetInChildren<TowerActor>()) return actor;
+    return nullptr;
+  }
   eng::Object* Figure(CatType cat) {
+    if (TowerActor* tower = Tower(); tower && tower->HasBox(cat))
+      if (auto* figure = tower->BoxOf(cat).figure.Get()) return figure;
     const std::string floor = "Floor_" + CatTypeUtils::ToResourceKeyString(cat);
     for (const auto& root : _scene->Roots())
       if (auto* box = FindNamed(*root, floor)) return FindNamed(*box, "Cat");
