@@ -225,7 +225,9 @@ class RandomPlayer {
 };
 
 TEST(RandomPlay, NoErrorsNoGrowthNoHang) {
-  std::uint64_t first = std::random_device{}();
+  // The short run of every test pass plays fixed seeds, so that a change is judged on the same games;
+  // the long run draws new ones.
+  std::uint64_t first = Soaking() ? std::random_device{}() : 1;
   if (const char* seed = std::getenv("ZINTRA_SEED")) first = std::strtoull(seed, nullptr, 10);
   const auto budget = Soaking() ? std::chrono::minutes(5) : std::chrono::minutes(0);
   const int actions = Soaking() ? 400 : 60;
