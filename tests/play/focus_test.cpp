@@ -22,13 +22,15 @@ TEST(Focus, LeavingWritesTheBoardAndSchedulesTheReminderThatComingBackWithdraws)
   const auto snapshot = level->services.snapshots->PathFor(level->LevelKey());
   std::filesystem::remove(snapshot);
 
+  // The reminder is reckoned from the moment of leaving; the clock read after it may be a second on.
+  const auto leftAt = Chrono::UtcNowUnixSeconds();
   game.Do("focus 0");
   EXPECT_TRUE(std::filesystem::exists(snapshot)) << "the unfinished board";
   auto scheduled = eng::TheDevice().notifications->Scheduled();
   ASSERT_EQ(scheduled.size(), 1u);
   EXPECT_EQ(scheduled[0].id, "Pencil");
   EXPECT_EQ(scheduled[0].title, "Your pencils are sharpened and back.");
-  EXPECT_GE(scheduled[0].fireUtcSeconds, Chrono::UtcNowUnixSeconds() + 3600);
+  EXPECT_GE(scheduled[0].fireUtcSeconds, leftAt + 3600);
 
   game.Do("focus 1");
   EXPECT_TRUE(eng::TheDevice().notifications->Scheduled().empty());
