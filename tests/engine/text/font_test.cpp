@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include <fstream>
 
 #include <gtest/gtest.h>
@@ -11,7 +13,8 @@ namespace {
 namespace fs = std::filesystem;
 
 fs::path WriteFile(const std::string& name, const std::string& bytes) {
-  fs::path path = fs::temp_directory_path() / name;
+  // Named for this process, so that two test runs on one machine keep their own files.
+  fs::path path = fs::temp_directory_path() / (std::to_string(::getpid()) + "-" + name);
   std::ofstream(path, std::ios::binary) << bytes;
   return path;
 }

@@ -1,5 +1,7 @@
 // The tables stage against the real content, and against copies of it broken one rule at a time:
 // each broken copy must be refused at the right file with the right message.
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -122,7 +124,9 @@ class TablesRefuse : public testing::TestWithParam<Breakage> {};
 
 TEST_P(TablesRefuse, TheBrokenRule) {
   const Breakage& b = GetParam();
-  fs::path dir = fs::temp_directory_path() / ("zintra_tables_" + std::string(b.name));
+  // A folder of this process's own: two test runs on one machine must not clear each other's copy.
+  fs::path dir =
+      fs::temp_directory_path() / ("zintra_tables_" + std::string(b.name) + "_" + std::to_string(::getpid()));
   fs::remove_all(dir);
   fs::create_directories(dir);
   fs::copy(Content() / "tables", dir / "tables", fs::copy_options::recursive);
