@@ -173,25 +173,21 @@ void UIContentPadding::CalculateLayoutInputVertical() {
 }
 
 void UIContentPadding::SetLayoutHorizontal() {
-  if (!_content) return;
-  eng::RectTransform& c = *_content;
-  c.anchorMin.x = c.anchorMax.x = 0.5f;
-  float w = _contentPreferredSize.x;
-  c.anchoredPosition.x =
-      static_cast<float>(_horizontalPadding.x - _horizontalPadding.y) / 2 + w * (c.pivot.x - 0.5f);
-  Size(c, 0, w);
-  Size(RectOf(*this), 0, _preferredWidth);
+  Place(0, _horizontalPadding, _preferredWidth);
 }
 
 void UIContentPadding::SetLayoutVertical() {
+  Place(1, _verticalPadding, _preferredHeight);
+}
+
+void UIContentPadding::Place(int axis, const PaddingPair& padding, float preferred) {
   if (!_content) return;
   eng::RectTransform& c = *_content;
-  c.anchorMin.y = c.anchorMax.y = 0.5f;
-  float h = _contentPreferredSize.y;
-  c.anchoredPosition.y =
-      static_cast<float>(_verticalPadding.x - _verticalPadding.y) / 2 + h * (c.pivot.y - 0.5f);
-  Size(c, 1, h);
-  Size(RectOf(*this), 1, _preferredHeight);
+  c.anchorMin[axis] = c.anchorMax[axis] = 0.5f;
+  float size = _contentPreferredSize[axis];
+  c.anchoredPosition[axis] = static_cast<float>(padding.x - padding.y) / 2 + size * (c.pivot[axis] - 0.5f);
+  Size(c, axis, size);
+  Size(RectOf(*this), axis, preferred);
 }
 
 void UIContentPaddingAxis::Measure() {
@@ -216,11 +212,7 @@ void UIContentPaddingAxis::Place() {
   Size(RectOf(*this), a, _calculatedSize);
 }
 
-void UIPreferredWidth::OnEnable() {
-  if (IsRect(*this)) eng::Layout::MarkForRebuild(RectOf(*this));
-}
-
-void UIPreferredHeight::OnEnable() {
+void UIPreferredSizeAxis::OnEnable() {
   if (IsRect(*this)) eng::Layout::MarkForRebuild(RectOf(*this));
 }
 

@@ -96,6 +96,7 @@ class UIContentPadding final : public eng::Component, public eng::ILayoutElement
   void OnEnable() override { LayoutUtils::SetDirty(*this); }
 
  private:
+  void Place(int axis, const PaddingPair& padding, float preferred);
   float _minWidth = -1, _minHeight = -1;
   PaddingPair _horizontalPadding, _verticalPadding;
   eng::Ref<eng::RectTransform> _content;
@@ -150,32 +151,27 @@ class UIContentPaddingVertical final : public UIContentPaddingAxis {
   float PreferredHeight() const override { return Calculated(); }
 };
 
-class UIPreferredWidth final : public eng::Component, public eng::ILayoutElement {
+// A fixed preferred size on one axis, above the other layout elements of its object.
+class UIPreferredSizeAxis : public eng::Component, public eng::ILayoutElement {
  public:
-  static void Describe(eng::TypeBuilder<UIPreferredWidth>& t);
-  float PreferredWidth() const override { return _value; }
   int LayoutPriority() const override { return 1; }
 
  protected:
   void OnEnable() override;
   void OnDisable() override { OnEnable(); }
-
- private:
   float _value = 0;
 };
 
-class UIPreferredHeight final : public eng::Component, public eng::ILayoutElement {
+class UIPreferredWidth final : public UIPreferredSizeAxis {
+ public:
+  static void Describe(eng::TypeBuilder<UIPreferredWidth>& t);
+  float PreferredWidth() const override { return _value; }
+};
+
+class UIPreferredHeight final : public UIPreferredSizeAxis {
  public:
   static void Describe(eng::TypeBuilder<UIPreferredHeight>& t);
   float PreferredHeight() const override { return _value; }
-  int LayoutPriority() const override { return 1; }
-
- protected:
-  void OnEnable() override;
-  void OnDisable() override { OnEnable(); }
-
- private:
-  float _value = 0;
 };
 
 // Marks the layout around it when switched on or off.
