@@ -114,7 +114,7 @@ std::optional<std::uint32_t> Number(std::string_view s) {
 
 // The sub-key a key name stands for in a set of computed keys: a number, or the game thing it
 // names ("Rock" in CatQuote and CatRandomThought, "Rock.Help" in CatSpeechBubble, "Rock.2" in
-// CatDiaryTag).
+// CatDiaryTag, "Rock.0" and "Rock.0.Flavor" in Treasure).
 std::optional<std::uint32_t> ComputedKey(TextSetType set, std::string_view name) {
   if (auto n = Number(name)) return n;
   auto dot = name.find('.');
@@ -155,6 +155,19 @@ std::optional<std::uint32_t> ComputedKey(TextSetType set, std::string_view name)
     case TextSetType::PremiumCat_BoxKeyName:
       if (part.empty()) return c * 10000 + 100;
       break;
+    case TextSetType::Treasure:
+    case TextSetType::TreasurePhoto: {
+      // "Rock.2" is the name of the cat's third treasure (or of its photo), "Rock.2.Flavor" the
+      // treasure's line and "Rock.2.Quote" the photo's quote.
+      auto dot2 = part.find('.');
+      auto n = Number(part.substr(0, dot2));
+      if (!n || *n > 2) break;
+      auto base = c * 10000 + *n * 100 + 100;
+      auto rest = dot2 == std::string_view::npos ? std::string_view() : part.substr(dot2 + 1);
+      if (dot2 == std::string_view::npos) return base;
+      if (rest == (set == TextSetType::Treasure ? "Flavor" : "Quote")) return base + 1;
+      break;
+    }
     default:
       break;
   }
