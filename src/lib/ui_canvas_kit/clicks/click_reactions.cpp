@@ -2,8 +2,11 @@
 
 #include <stdexcept>
 
+#include "engine/core/log.h"
+#include "engine/reflect/struct_fields.h"
 #include "engine/reflect/type.h"
 #include "engine/render/sprite_field.h"
+#include "engine/scene/loop.h"
 #include "engine/scene/object.h"
 #include "engine/tween/tweens.h"
 
@@ -165,6 +168,41 @@ const eng::RegisterType<ClickOnce> clickOnce;
 const eng::RegisterType<ClickDestroy> clickDestroy;
 const eng::RegisterType<ClickRelay> clickRelay;
 const eng::RegisterType<ClickTween> clickTween;
+const eng::RegisterType<ClickBoundEvent> clickBoundEvent;
 }  // namespace
+
+const eng::FieldType& BoundCall::AsField() {
+  return eng::StructFieldType<BoundCall>(
+      "BoundCall", {ENG_STRUCT_MEMBER(BoundCall, target), ENG_STRUCT_MEMBER(BoundCall, method),
+                    ENG_STRUCT_MEMBER(BoundCall, number), ENG_STRUCT_MEMBER(BoundCall, text)});
+}
+
+void ClickBoundEvent::Describe(eng::TypeBuilder<ClickBoundEvent>& t) {
+  t.Base<eng::Component>().Field<&ClickBoundEvent::_calls>("calls");
+}
+
+void ClickBoundEvent::OnClick(Clickable&, eng::PointerEventData&) {
+  _told.resize(_calls.size());
+  for (std::size_t i = 0; i < _calls.size(); ++i) {
+    const BoundCall& call = _calls[i];
+    bool heard = false;
+    if (call.target) {
+      const eng::MethodArg arg{call.number, call.text, nullptr};
+      // A copy of the list: a call may add or remove components.
+      auto components = call.target->Components();
+      for (auto& component : components) {
+        const eng::MethodDesc* method = component->Type().FindMethod(call.method);
+        if (!method || component->IsDestroyed()) continue;
+        heard = true;
+        method->invoke(component.get(), arg);
+      }
+    }
+    if (!heard && !_told[i]) {
+      _told[i] = true;
+      eng::LogError("{}: the click's call {} \"{}\" reaches {}", GetObject().Path(), i, call.method,
+                    call.target ? "no component with that method" : "no object");
+    }
+  }
+}
 
 }  // namespace zintra

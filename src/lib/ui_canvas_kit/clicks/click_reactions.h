@@ -1,9 +1,10 @@
 // Small reactions placed beside a Clickable, so that a button is built without code: feedback on
 // the press or the click, a pressed colour, object or sprite, animator triggers, working once,
-// going away, and handing the click on to a handler elsewhere.
+// going away, handing the click on to a handler elsewhere, and calls written in the template.
 #pragma once
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/animation/animator.h"
 #include "engine/core/color.h"
@@ -150,6 +151,29 @@ class ClickTween final : public eng::Component, public IClickableClickHandler {
   eng::Ref<eng::Component> _target;
   eng::TweenProfile _profile;
   eng::Tween _tween;
+};
+
+// One call of a button's authored list: the method of that name on each component of the target
+// object that has one, with the number or the text the method takes.
+struct BoundCall {
+  eng::Ref<eng::Object> target;
+  std::string method;
+  float number = 0;
+  std::string text;
+  static const eng::FieldType& AsField();
+};
+
+// Makes the calls written in the template, in order, on each click. A call that no component of its
+// target answers is an authoring fault: it is logged once and the other calls are still made.
+class ClickBoundEvent final : public eng::Component, public IClickableClickHandler {
+ public:
+  static void Describe(eng::TypeBuilder<ClickBoundEvent>& t);
+  void OnClick(Clickable& clickable, eng::PointerEventData& data) override;
+  std::vector<BoundCall>& Calls() { return _calls; }
+
+ private:
+  std::vector<BoundCall> _calls;
+  std::vector<bool> _told;  // by call: its fault was logged
 };
 
 }  // namespace zintra

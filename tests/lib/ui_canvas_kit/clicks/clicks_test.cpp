@@ -18,7 +18,10 @@ class Recorder final : public eng::Component,
                        public IClickableClickHandler,
                        public IEventHandler {
  public:
-  static void Describe(eng::TypeBuilder<Recorder>& t) { t.Base<eng::Component>(); }
+  static void Describe(eng::TypeBuilder<Recorder>& t) {
+    t.Base<eng::Component>().Method<&Recorder::Say>("Say");
+  }
+  void Say(std::string text) { heard->push_back(name + " says " + text); }
   void OnPressed(Clickable&, eng::PointerEventData&) override { heard->push_back(name + " pressed"); }
   void OnReleased(Clickable&, eng::PointerEventData&) override { heard->push_back(name + " released"); }
   void OnClick(Clickable&, eng::PointerEventData&) override {
@@ -116,6 +119,33 @@ TEST(Clickable, AnEmitterSendsItsCodeWithTheButtonToTheScreensHandler) {
   b.heard.clear();
   b.Tap();
   EXPECT_EQ(b.heard, (std::vector<std::string>{"screen event 3000000001 from Button", "clicked"}));
+}
+
+TEST(Clickable, BoundCallsAreMadeInOrderAndOneThatReachesNothingIsToldOnce) {
+  std::vector<std::string> errors;
+  const int sink = eng::AddLogSink([&](eng::LogLevel level, std::string_view line) {
+    if (level >= eng::LogLevel::Error) errors.emplace_back(line);
+  });
+  Button b;
+  eng::Object& screen = b.scene.CreateObject("Screen");
+  for (const char* name : {"first", "second"}) {
+    auto& r = screen.Add<Recorder>();
+    r.heard = &b.heard;
+    r.name = name;
+  }
+  auto& bound = b.object.Add<ClickBoundEvent>();
+  bound.Calls() = {{eng::Ref<eng::Object>(screen), "Shout", 0, ""},
+                   {eng::Ref<eng::Object>(screen), "Say", 0, "hello"},
+                   {{}, "Say", 0, "nobody"}};
+  b.loop.Frame(1 / 60.0);
+  b.Tap();
+  b.Tap();
+  eng::RemoveLogSink(sink);
+  EXPECT_EQ(b.heard, (std::vector<std::string>{"first says hello", "second says hello", "clicked",
+                                               "first says hello", "second says hello", "clicked"}))
+      << "each component of the target that has the method hears it";
+  ASSERT_EQ(errors.size(), 2u) << "each faulty call once, the others still made";
+  EXPECT_NE(errors[0].find("\"Shout\""), std::string::npos);
 }
 
 TEST(YieldChannel, AnEarlyResultWaitsForThePromiseAndASecondIsRefused) {
