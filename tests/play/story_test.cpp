@@ -6,6 +6,8 @@
 #include <fstream>
 
 #include "app/game_app.h"
+#include "modules/camera_handlers/main_camera_handler.h"
+#include "modules/framework/camera_ortho_size.h"
 #include "modules/game_base/mission_key.h"
 #include "modules/game_models/user_data.h"
 #include "play.h"
@@ -89,6 +91,15 @@ TEST(Story, ANewPlayersTowerOpensOnMochisFirstStoryAndHerMissionBeginsAfterIt) {
     }
     EXPECT_FALSE(DialogShown(game)) << language.tag;
     game.Do("wait 1");
+    // The story let go of the camera: the tower's own handler took it back and eased it out to the
+    // screen's zoom over the centre.
+    auto ownership = game.Driver().App().ResolveInScenes<CameraOwnership>();
+    ASSERT_TRUE(ownership);
+    EXPECT_NE(ownership->Top(), nullptr);
+    EXPECT_EQ(dynamic_cast<MainCameraHandler*>(ownership->Top()), ownership->Top()) << language.tag;
+    const auto& camera = game.Driver().App().WorldCamera();
+    EXPECT_FLOAT_EQ(camera.halfHeight, CameraOrthoSizeCalculator::Calculate()) << language.tag;
+    EXPECT_FLOAT_EQ(camera.position.x, 0) << language.tag;
     auto stats = game.Do("stats");
     EXPECT_EQ(stats.Get("locks").Size(), 0u) << stats.Dump();
     auto& data = *game.Driver().App().Project().Resolve<UserData>();

@@ -3,6 +3,7 @@
 // context name ("tower") in files of their own.
 #include "app/tower/tower_camera_placement.h"
 #include "app/tower/tower_scene.h"
+#include "engine/scene/loop.h"
 #include "lib/container/container.h"
 #include "lib/container/installers.h"
 #include "lib/container/kernel.h"
@@ -38,6 +39,21 @@ class AdSentinelDisposal final : public wirra::IDisposable {
   std::shared_ptr<AdSentinel> _sentinel;
 };
 
+// Once a frame, the top camera handler drives the world camera with the scaled frame time.
+class CameraOwnershipTicker final : public wirra::ITickable {
+ public:
+  CameraOwnershipTicker(std::shared_ptr<CameraOwnership> ownership, std::shared_ptr<eng::Loop> loop)
+      : _ownership(std::move(ownership)), _loop(std::move(loop)) {}
+  static void DescribeService(wirra::ServiceBuilder<CameraOwnershipTicker>& s) {
+    s.Implements<wirra::ITickable>();
+  }
+  void Tick() override { _ownership->Tick(_loop->Time().deltaTime); }
+
+ private:
+  std::shared_ptr<CameraOwnership> _ownership;
+  std::shared_ptr<eng::Loop> _loop;
+};
+
 template <typename T>
 std::shared_ptr<T> Optional(wirra::Container& c) {
   std::shared_ptr<T> found;
@@ -49,8 +65,13 @@ void InstallTowerShell(wirra::Container& c) {
   auto shell = std::make_shared<TowerSceneShell>();
   c.Bind(shell);
   auto inputLock = c.Resolve<InputLock>();
-  c.Bind(
-      std::make_shared<SceneReloader>(c.Resolve<ISceneLoader>(), inputLock, Optional<CameraUpdateLock>(c)));
+  // The world camera's stack of handlers: the tower's own at the base, shots and stories over it.
+  auto cameraLock = std::make_shared<CameraUpdateLock>();
+  auto ownership = std::make_shared<CameraOwnership>(c.Resolve<CameraRegistry>()->World(), cameraLock);
+  c.Bind(cameraLock);
+  c.Bind(ownership);
+  c.BindInterfacesTo(std::make_shared<CameraOwnershipTicker>(ownership, c.Resolve<eng::Loop>()));
+  c.Bind(std::make_shared<SceneReloader>(c.Resolve<ISceneLoader>(), inputLock, cameraLock));
 
   // The tower's visibility: what the tower scene lists, and the world camera.
   auto visibility = std::make_shared<TowerSceneVisibilityList>();

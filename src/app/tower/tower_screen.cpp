@@ -80,6 +80,7 @@ void TowerScreen::Describe(eng::TypeBuilder<TowerScreen>& t) {
       .InjectOptional<&TowerScreen::_shell>("shell")
       .InjectOptional<&TowerScreen::_placement>("placement")
       .InjectOptional<&TowerScreen::_scrollLock>("scrollLock")
+      .InjectOptional<&TowerScreen::_ownership>("ownership")
       .InjectOptional<&TowerScreen::_dimmed>("dimmed")
       .InjectOptional<&TowerScreen::_userPref>("userPref")
       .InjectOptional<&TowerScreen::_sound>("sound");
@@ -191,13 +192,17 @@ TowerScreen& TowerScreen::Show(wirra::Container& container, eng::Scene& scene) {
   auto quit = eng::Object::Create("QuitPopupDaemon");
   container.Inject(quit->Add<QuitPopupDaemon>());
   scene.Attach(quit);
+  eng::Ref<TowerScreen> self(tower);
   if (auto shell = tower._shell) {
     shell->visibility->AddVisible(*root);
     if (tower._hud) shell->visibility->AddVisible(*tower._hud);
-    eng::Ref<TowerScreen> self(tower);
     shell->floorOf = [self](CatType cat) { return self ? self->FloorOf(cat) : -1; };
     shell->floors = [self] { return self ? static_cast<int>(self->Boxes().size()) : 0; };
   }
+  // The tower's own camera is the base of the camera's stack; shots and stories push theirs over it.
+  tower._mainCamera = std::make_unique<MainCameraHandler>(
+      tower._drag.Get(), [self] { return self ? self->_roofY : 0.f; }, tower._scrollLock);
+  if (tower._ownership) tower._ownership->GiveOwnership(*tower._mainCamera);
   root->SetActive(true);
   return tower;
 }
@@ -323,34 +328,22 @@ void TowerScreen::PlayCatTapped(eng::Object& cat) {
 
 void TowerScreen::OnEnable() {
   if (_music) _music->Push(std::string(kTowerMusic), kMusicToken);
-  if (_drag) _watcher.SubscribeGesture(*_drag);
-  if (_loop)
-    _tick = _loop->AddHook(eng::Phase::Update, 0,
-                           [this](const eng::FrameTime& t) { Scroll(float(t.deltaTime)); });
+  if (_loop) _tick = _loop->AddHook(eng::Phase::LateUpdate, 0, [this](const eng::FrameTime&) { FollowCamera(); });
 }
 
 void TowerScreen::OnDisable() {
   if (_music) _music->Remove(kMusicToken);
   _tick = {};
-  _watcher.UnsubscribeGesture();
-  _body.ResetVelocity();
 }
 
-void TowerScreen::Scroll(float dt) {
+void TowerScreen::OnDestroy() {
+  // The stack lives with the scene's container; the handler goes with the tower.
+  if (_ownership && _mainCamera) _ownership->ReleaseOwnership(*_mainCamera);
+}
+
+void TowerScreen::FollowCamera() {
   if (!_worldCamera) return;
-  eng::Camera& camera = *_worldCamera;
-  const auto limits = MainCameraCalculator::Build(camera.halfHeight, _roofY);
-  if (_walking || (_scrollLock && _scrollLock->IsLocked())) {
-    _watcher.FetchScrollDelta();  // a drag during the walk is not kept for after it
-    _body.ResetVelocity();
-  } else if (_watcher.IsGrabbed) {
-    if (_watcher.JustStarted) _body.ResetVelocity();  // a touch stops a fling at once
-    // Canvas units grow up the screen, as the world's do.
-    const float worldPerCanvas = 2 * camera.halfHeight / eng::LogicalScreen::kCanvasHeight;
-    _body.Feed(limits, camera.position.y, _watcher.FetchScrollDelta() * worldPerCanvas, dt);
-  } else {
-    _body.Simulate(limits, camera.position.y, dt);
-  }
+  const eng::Camera& camera = *_worldCamera;
   if (_bg) _bg->GetTransform().SetLocalPosition({camera.position.x, camera.position.y, 0});
   if (_dim) _dim->GetTransform().SetLocalPosition({camera.position.x, camera.position.y, -1});
 }

@@ -12,8 +12,7 @@
 #include "features/cat_bubble/tower_bubbles.h"
 #include "features/world_objects/tower_actor.h"
 #include "features/world_objects/tower_box_factory.h"
-#include "modules/camera_handlers/scroll_camera_body.h"
-#include "modules/camera_handlers/scroll_watcher.h"
+#include "modules/camera_handlers/main_camera_handler.h"
 #include "modules/game_base/tower_skin.h"
 
 namespace wirra {
@@ -23,6 +22,7 @@ class Container;
 namespace zintra {
 
 class BgmPlayer;
+class CameraOwnership;
 class CameraScrollLockFlag;
 class CatClipPlayers;
 class ITowerCameraPlacement;
@@ -56,6 +56,8 @@ class TowerScreen final : public eng::Component {
   const std::vector<TowerBox>& Boxes() const { return _tower->Boxes(); }
   TowerActor& Actor() const { return *_tower; }
   const TowerBubbles& Bubbles() const { return _bubbles; }
+  // The tower's own camera handler, the base of the camera's ownership stack.
+  MainCameraHandler* MainCamera() const { return _mainCamera.get(); }
   float RoofWorldY() const { return _roofY; }
   eng::Object* Hud() const { return _hud.Get(); }
   // The player's skin; the day's for a value the game does not know.
@@ -65,6 +67,7 @@ class TowerScreen final : public eng::Component {
   void Start() override;
   void OnEnable() override;
   void OnDisable() override;
+  void OnDestroy() override;
 
  private:
   // From above the roof down to the floor that matters now; touches and scrolling wait for it.
@@ -73,8 +76,8 @@ class TowerScreen final : public eng::Component {
   void PlayCatTapped(eng::Object& cat);
   // The HUD over the tower, with the buttons the player has earned.
   void ShowHud(wirra::Container& container, eng::Scene& scene);
-  // One frame of scrolling: the finger's drag, or the fling and the springs; the sky follows.
-  void Scroll(float dt);
+  // The sky and the dark layer stay with the camera, wherever its handlers took it.
+  void FollowCamera();
 
   std::shared_ptr<eng::Loop> _loop;
   std::shared_ptr<eng::Templates> _templates;
@@ -88,6 +91,7 @@ class TowerScreen final : public eng::Component {
   std::shared_ptr<TowerSceneShell> _shell;
   std::shared_ptr<ITowerCameraPlacement> _placement;
   std::shared_ptr<CameraScrollLockFlag> _scrollLock;
+  std::shared_ptr<CameraOwnership> _ownership;
   std::shared_ptr<TowerDimmedLayer> _dimmed;
   bool _walking = false;
   eng::Ref<eng::Object> _hud;
@@ -98,8 +102,7 @@ class TowerScreen final : public eng::Component {
   float _roofY = 0;
   eng::Ref<eng::Object> _bg, _dim;
   eng::Ref<eng::Gesture> _drag;
-  ScrollWatcher _watcher;
-  ScrollCameraBody _body;
+  std::unique_ptr<MainCameraHandler> _mainCamera;
   eng::Scope _tick;
 };
 

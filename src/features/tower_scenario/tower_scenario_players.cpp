@@ -1,9 +1,6 @@
 #include "features/tower_scenario/tower_scenario_players.h"
 
-#include <glm/common.hpp>
-
 #include "engine/tasks/scheduler.h"
-#include "engine/tween/tweens.h"
 #include "features/tower_scenario/scenario_stage.h"
 #include "lib/container/container.h"
 
@@ -18,51 +15,15 @@ const T* As(const scenario::ScenarioCommand& command) {
 }
 // The wait of a cat zoom before the story goes on; the camera keeps moving after it.
 constexpr double kCatFocusWait = 0.4;
-constexpr float kReleaseSeconds = 0.6f;
-eng::EaseShape Shape(eng::EaseType type) {
-  eng::EaseShape shape;
-  shape.ease = type;
-  return shape;
-}
 }  // namespace
 
-FocusCameraMove::FocusCameraMove(std::shared_ptr<eng::Camera> camera, glm::vec2 position, float halfHeight,
-                                 float duration, eng::EaseShape ease)
-    : _camera(std::move(camera)), _fromPosition(_camera->position), _fromHalfHeight(_camera->halfHeight) {
-  const glm::vec2 from = _camera->position;
-  const float fromSize = _camera->halfHeight;
-  // The world camera is the app's and outlives every scene's tweens.
-  eng::Camera* c = _camera.get();
-  _move = eng::Tweens::Value(0, 1, duration, [c, from, fromSize, position, halfHeight](float t) {
-            c->position = glm::mix(from, position, t);
-            c->halfHeight = fromSize + (halfHeight - fromSize) * t;
-          }).SetEase(ease.ease);
-}
-
-FocusCameraMove::~FocusCameraMove() {
-  _move.Kill();
-}
-
-void FocusCameraMove::Release(float seconds) {
-  _move.Kill();
-  const glm::vec2 from = _camera->position, to = _fromPosition;
-  const float fromSize = _camera->halfHeight, toSize = _fromHalfHeight;
-  eng::Camera* c = _camera.get();
-  // The camera eases back on its own; the hold itself ends now.
-  eng::Tweens::Value(0, 1, seconds, [c, from, to, fromSize, toSize](float t) {
-    c->position = glm::mix(from, to, t);
-    c->halfHeight = fromSize + (toSize - fromSize) * t;
-  }).SetEase(eng::EaseType::InOutQuad);
-}
-
-CameraScenarioCommandPlayer::CameraScenarioCommandPlayer(std::shared_ptr<eng::Camera> worldCamera,
+CameraScenarioCommandPlayer::CameraScenarioCommandPlayer(std::shared_ptr<CameraOwnership> ownership,
                                                          std::shared_ptr<IScenarioCatStage> cats)
-    : _camera(std::move(worldCamera)), _cats(std::move(cats)) {}
+    : _ownership(std::move(ownership)), _cats(std::move(cats)) {}
 
 void CameraScenarioCommandPlayer::DescribeService(wirra::ServiceBuilder<CameraScenarioCommandPlayer>& s) {
   s.Implements<scenario::IScenarioCommandPlayer>()
-      .Constructor<wirra::Named<std::shared_ptr<eng::Camera>, "WorldCamera">,
-                   std::shared_ptr<IScenarioCatStage>>();
+      .Constructor<std::shared_ptr<CameraOwnership>, std::shared_ptr<IScenarioCatStage>>();
 }
 
 bool CameraScenarioCommandPlayer::CanPlayCommand(const scenario::ScenarioCommand& c) {
@@ -70,9 +31,10 @@ bool CameraScenarioCommandPlayer::CanPlayCommand(const scenario::ScenarioCommand
          As<scenario::CameraReleaseScenarioCommand>(c) || As<scenario::CameraAcquireForCatScenarioCommand>(c);
 }
 
-void CameraScenarioCommandPlayer::Acquire(const std::string& key, std::unique_ptr<FocusCameraMove> move) {
-  if (!_holds.emplace(key, std::move(move)).second)
-    throw std::invalid_argument("the camera is held under \"" + key + "\" already");
+void CameraScenarioCommandPlayer::Acquire(const std::string& key, std::unique_ptr<FocusCameraHandler> shot) {
+  if (_holds.contains(key)) throw std::invalid_argument("the camera is held under \"" + key + "\" already");
+  FocusCameraHandler& handler = *_holds.emplace(key, std::move(shot)).first->second;
+  _ownership->GiveOwnership(handler);
 }
 
 eng::Task<CommandControl> CameraScenarioCommandPlayer::PlayCommandAsync(scenario::CommandPtr command,
@@ -80,9 +42,9 @@ eng::Task<CommandControl> CameraScenarioCommandPlayer::PlayCommandAsync(scenario
                                                                         CancelToken ct) {
   const scenario::ScenarioCommand& c = *command;
   if (const auto* focus = As<scenario::CameraAcquireForFocusScenarioCommand>(c)) {
-    eng::EaseShape ease = focus->EaseFunc.value_or(Shape(eng::EaseType::InOutQuad));
-    Acquire(focus->Key, std::make_unique<FocusCameraMove>(_camera, focus->Position, focus->CameraSize,
-                                                          focus->Duration, ease));
+    const eng::EaseFunc ease = focus->EaseFunc ? eng::ToFunc(focus->EaseFunc->ease) : nullptr;
+    Acquire(focus->Key,
+            std::make_unique<FocusCameraHandler>(focus->Duration, focus->Position, focus->CameraSize, ease));
     co_return CommandControl{};
   }
   if (const auto* cat = As<scenario::CameraAcquireForCatScenarioCommand>(c)) {
@@ -90,8 +52,8 @@ eng::Task<CommandControl> CameraScenarioCommandPlayer::PlayCommandAsync(scenario
     glm::vec3 world{0};
     if (!_cats->TryGetCatPoint(who, cat->Offset, world))
       throw std::out_of_range("the tower has no box for " + CatTypeUtils::ToResourceKeyString(who));
-    Acquire(cat->Key, std::make_unique<FocusCameraMove>(_camera, glm::vec2(world), cat->CameraSize,
-                                                        cat->Duration, Shape(eng::EaseType::OutQuad)));
+    Acquire(cat->Key, std::make_unique<FocusCameraHandler>(cat->Duration, glm::vec2(world), cat->CameraSize,
+                                                           eng::EaseCache::OutQuad()));
     co_await DelayAsync(kCatFocusWait, ct);
     co_return CommandControl{};
   }
@@ -99,7 +61,7 @@ eng::Task<CommandControl> CameraScenarioCommandPlayer::PlayCommandAsync(scenario
     auto it = _holds.find(release->Key);
     if (it == _holds.end())
       throw std::invalid_argument("the camera is not held under \"" + release->Key + "\"");
-    it->second->Release(kReleaseSeconds);
+    _ownership->ReleaseOwnership(*it->second);
     _holds.erase(it);
     co_return CommandControl{};
   }
@@ -107,7 +69,7 @@ eng::Task<CommandControl> CameraScenarioCommandPlayer::PlayCommandAsync(scenario
 }
 
 void CameraScenarioCommandPlayer::Cleanup() {
-  for (auto& [key, move] : _holds) move->Release(kReleaseSeconds);
+  for (auto& [key, shot] : _holds) _ownership->ReleaseOwnership(*shot);
   _holds.clear();
 }
 

@@ -1,13 +1,13 @@
-// The tower's command players. The camera player zooms the world camera onto a place or a cat under
-// a key and gives it back on release; whatever a play leaves held is given back when it ends. The
+// The tower's command players. The camera player takes the world camera under a key with a focus
+// shot over the camera's stack, onto a place or a cat, and lets go of it on release, when the shot
+// below (the tower's own camera) eases back; whatever a play leaves held is let go when it ends. The
 // cat player puts a story's cat on its anchor.
 #pragma once
 #include <map>
 #include <memory>
 #include <string>
 
-#include "engine/render/camera.h"
-#include "engine/tween/tween.h"
+#include "modules/camera_handlers/camera_tweens.h"
 #include "features/tower_scenario/scenario_stage.h"
 #include "lib/container/service_builder.h"
 #include "modules/scenario/code_commands.h"
@@ -15,25 +15,9 @@
 
 namespace zintra {
 
-// One hold of the camera: it eases to the target and, released, eases back to where it was.
-class FocusCameraMove {
- public:
-  FocusCameraMove(std::shared_ptr<eng::Camera> camera, glm::vec2 position, float halfHeight, float duration,
-                  eng::EaseShape ease);
-  ~FocusCameraMove();
-  // Back to the view it took over, over `seconds`.
-  void Release(float seconds);
-
- private:
-  std::shared_ptr<eng::Camera> _camera;
-  glm::vec2 _fromPosition;
-  float _fromHalfHeight;
-  eng::Tween _move;
-};
-
 class CameraScenarioCommandPlayer final : public scenario::IScenarioCommandPlayer {
  public:
-  CameraScenarioCommandPlayer(std::shared_ptr<eng::Camera> worldCamera,
+  CameraScenarioCommandPlayer(std::shared_ptr<CameraOwnership> ownership,
                               std::shared_ptr<IScenarioCatStage> cats);
   static void DescribeService(wirra::ServiceBuilder<CameraScenarioCommandPlayer>& s);
 
@@ -44,11 +28,11 @@ class CameraScenarioCommandPlayer final : public scenario::IScenarioCommandPlaye
   bool Holds(const std::string& key) const { return _holds.contains(key); }
 
  private:
-  void Acquire(const std::string& key, std::unique_ptr<FocusCameraMove> move);
+  void Acquire(const std::string& key, std::unique_ptr<FocusCameraHandler> shot);
 
-  std::shared_ptr<eng::Camera> _camera;
+  std::shared_ptr<CameraOwnership> _ownership;
   std::shared_ptr<IScenarioCatStage> _cats;
-  std::map<std::string, std::unique_ptr<FocusCameraMove>> _holds;
+  std::map<std::string, std::unique_ptr<FocusCameraHandler>> _holds;
 };
 
 class CatActorScenarioCommandPlayer final : public scenario::IScenarioCommandPlayer {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/scene/object.h"
 
 namespace zintra {
 
@@ -25,24 +24,7 @@ glm::vec2 Vector2Tween::Sample(float progress) const {
   return StartValue + (EndValue - StartValue) * Eased(Ease, progress);
 }
 
-glm::vec2 CameraSetters::Position(eng::CameraComponent& camera) {
-  return glm::vec2(camera.GetObject().GetTransform().Position());
-}
-
-void CameraSetters::SetPosXY(eng::CameraComponent& camera, glm::vec2 position) {
-  auto& t = camera.GetObject().GetTransform();
-  t.SetPosition({position.x, position.y, t.Position().z});
-}
-
-void CameraSetters::SetPosX(eng::CameraComponent& camera, float x) {
-  SetPosXY(camera, {x, Position(camera).y});
-}
-
-void CameraSetters::SetPosY(eng::CameraComponent& camera, float y) {
-  SetPosXY(camera, {Position(camera).x, y});
-}
-
-void FixedCameraHandler::OnEnable(eng::CameraComponent& camera) {
+void FixedCameraHandler::OnEnable(eng::Camera& camera) {
   CameraSetters::SetPosXY(camera, _pos);
   CameraSetters::SetOrthoSize(camera, _orthoSize);
 }
@@ -56,7 +38,7 @@ FocusCameraHandler::FocusCameraHandler(float duration, glm::vec2 position, float
   _orthoSizeTween.EndValue = orthoSize;
 }
 
-void FocusCameraHandler::OnEnable(eng::CameraComponent& camera) {
+void FocusCameraHandler::OnEnable(eng::Camera& camera) {
   _camera = &camera;
   _timer.Progress = 0;
   _posTween.StartValue = CameraSetters::Position(camera);
@@ -85,7 +67,7 @@ std::shared_ptr<TransitionCameraHandler> TransitionCameraHandler::Play(
   return handler;
 }
 
-void TransitionCameraHandler::OnEnable(eng::CameraComponent& camera) {
+void TransitionCameraHandler::OnEnable(eng::Camera& camera) {
   _camera = &camera;
   // Uncovered again, it goes on from its progress with the start values it had.
   if (_started) return;

@@ -48,12 +48,12 @@ struct Vector2Tween {
 
 // What the shots move: the camera's world X and Y and its orthographic size.
 struct CameraSetters {
-  static glm::vec2 Position(eng::CameraComponent& camera);
-  static void SetPosXY(eng::CameraComponent& camera, glm::vec2 position);
-  static void SetPosX(eng::CameraComponent& camera, float x);
-  static void SetPosY(eng::CameraComponent& camera, float y);
-  static float OrthoSize(eng::CameraComponent& camera) { return camera.HalfHeight(); }
-  static void SetOrthoSize(eng::CameraComponent& camera, float size) { camera.SetHalfHeight(size); }
+  static glm::vec2 Position(eng::Camera& camera) { return camera.position; }
+  static void SetPosXY(eng::Camera& camera, glm::vec2 position) { camera.position = position; }
+  static void SetPosX(eng::Camera& camera, float x) { camera.position.x = x; }
+  static void SetPosY(eng::Camera& camera, float y) { camera.position.y = y; }
+  static float OrthoSize(eng::Camera& camera) { return camera.halfHeight; }
+  static void SetOrthoSize(eng::Camera& camera, float size) { camera.halfHeight = size; }
 };
 
 struct TransitionCameraOptions {
@@ -69,7 +69,7 @@ struct TransitionCameraOptions {
 class FixedCameraHandler final : public ICameraHandler {
  public:
   FixedCameraHandler(glm::vec2 position, float orthoSize) : _pos(position), _orthoSize(orthoSize) {}
-  void OnEnable(eng::CameraComponent& camera) override;
+  void OnEnable(eng::Camera& camera) override;
 
  private:
   glm::vec2 _pos;
@@ -80,12 +80,12 @@ class FixedCameraHandler final : public ICameraHandler {
 class FocusCameraHandler final : public ICameraHandler {
  public:
   FocusCameraHandler(float duration, glm::vec2 position, float orthoSize, eng::EaseFunc ease = nullptr);
-  void OnEnable(eng::CameraComponent& camera) override;
+  void OnEnable(eng::Camera& camera) override;
   void Update(float dt) override;
   bool IsDone() const { return _timer.IsDone(); }
 
  private:
-  eng::CameraComponent* _camera = nullptr;
+  eng::Camera* _camera = nullptr;
   TweenTimer _timer;
   Vector2Tween _posTween;
   FloatTween _orthoSizeTween;
@@ -98,7 +98,7 @@ class TransitionCameraHandler final : public ICameraHandler {
   static std::shared_ptr<TransitionCameraHandler> Play(CameraOwnership& ownership,
                                                        const TransitionCameraOptions& options);
 
-  void OnEnable(eng::CameraComponent& camera) override;
+  void OnEnable(eng::Camera& camera) override;
   void OnDisable() override;
   void Update(float dt) override;
   bool IsDone() const { return _timer.IsDone(); }
@@ -112,7 +112,7 @@ class TransitionCameraHandler final : public ICameraHandler {
   void Complete();
 
   TransitionCameraOptions _options;
-  eng::CameraComponent* _camera = nullptr;
+  eng::Camera* _camera = nullptr;
   TweenTimer _timer;
   bool _started = false;
   std::optional<FloatTween> _posXTween, _posYTween, _orthoSizeTween;

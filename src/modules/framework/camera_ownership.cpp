@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/core/held_locks.h"
-#include "engine/scene/object.h"
 
 namespace zintra {
 
@@ -31,13 +30,13 @@ bool CameraUpdateLock::Unsuppress() {
   return was != IsLocked();
 }
 
-CameraOwnership::CameraOwnership(eng::CameraComponent* camera, std::shared_ptr<CameraUpdateLock> updateLock)
+CameraOwnership::CameraOwnership(eng::Camera* camera, std::shared_ptr<CameraUpdateLock> updateLock)
     : _camera(camera), _updateLock(std::move(updateLock)) {
   _paused = CheckPaused();
 }
 
 bool CameraOwnership::CheckPaused() const {
-  return (_updateLock && _updateLock->IsLocked()) || !_camera || !_camera->GetObject().ActiveSelf();
+  return (_updateLock && _updateLock->IsLocked()) || !_camera || _camera->cullingMask == 0;
 }
 
 void CameraOwnership::Tick(float deltaTime) {

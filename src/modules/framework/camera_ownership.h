@@ -1,11 +1,13 @@
 // The world camera is moved by one behaviour at a time (free scrolling, a cut-scene's walk, a
 // shop's camera). Handlers stack over the camera; only the top one is enabled and updated, and every
-// one is paused while the update lock is held or the camera is missing or inactive.
+// one is paused while the update lock is held or the camera is missing or switched off (a camera
+// that draws nothing: the world camera while a full-screen activity covers the tower).
 #pragma once
 #include <vector>
 
-#include "engine/core/ref.h"
-#include "engine/render/camera_component.h"
+#include <memory>
+
+#include "engine/render/camera.h"
 #include "modules/framework/input_locks.h"
 
 namespace zintra {
@@ -13,7 +15,7 @@ namespace zintra {
 class ICameraHandler {
  public:
   virtual ~ICameraHandler() = default;
-  virtual void OnEnable(eng::CameraComponent& camera) = 0;
+  virtual void OnEnable(eng::Camera& camera) = 0;
   virtual void OnDisable() {}
   virtual void Update(float) {}
 };
@@ -45,9 +47,12 @@ class CameraScrollLockFlag {
 
 class CameraOwnership {
  public:
-  CameraOwnership(eng::CameraComponent* camera, std::shared_ptr<CameraUpdateLock> updateLock);
+  CameraOwnership(eng::Camera* camera, std::shared_ptr<CameraUpdateLock> updateLock);
 
   float timeScale = 1;
+
+  eng::Camera* Camera() const { return _camera; }
+  CameraUpdateLock* UpdateLock() const { return _updateLock.get(); }
 
   bool CheckPaused() const;
   // Once a frame, with the scaled frame time.
@@ -57,7 +62,7 @@ class CameraOwnership {
   ICameraHandler* Top() const { return _handlers.empty() ? nullptr : _handlers.back(); }
 
  private:
-  eng::Ref<eng::CameraComponent> _camera;
+  eng::Camera* _camera;
   std::shared_ptr<CameraUpdateLock> _updateLock;
   std::vector<ICameraHandler*> _handlers;
   bool _paused;

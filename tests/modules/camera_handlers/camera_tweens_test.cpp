@@ -2,14 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/scene/object.h"
 
 namespace zintra {
 namespace {
 
 struct Shots : ::testing::Test {
-  std::shared_ptr<eng::Object> object = eng::Object::Create("WorldCamera");
-  eng::CameraComponent& camera = object->Add<eng::CameraComponent>();
+  eng::Camera camera;
   Shots() {
     CameraSetters::SetPosXY(camera, {1, 40});
     CameraSetters::SetOrthoSize(camera, 16);
@@ -39,7 +37,7 @@ TEST_F(Shots, AFocusEasesThereAndHoldsAndStartsAgainFromWhereverItIsEnabled) {
   EXPECT_LT(At().y, 40);
   for (int i = 0; i < 60; ++i) focus.Update(1 / 60.f);
   EXPECT_EQ(At(), glm::vec2(3, 20));
-  EXPECT_EQ(camera.HalfHeight(), 8);
+  EXPECT_EQ(camera.halfHeight, 8);
   CameraSetters::SetPosXY(camera, {0, 0});
   focus.OnEnable(camera);
   EXPECT_FALSE(focus.IsDone());
@@ -52,7 +50,7 @@ TEST_F(Shots, ATransitionMovesOnlyWhatItNamesAndReportsItsArrivalOnce) {
   zoom.OnEnable(camera);
   for (int i = 0; i < 60; ++i) zoom.Update(1 / 60.f);
   EXPECT_EQ(At(), glm::vec2(1, 40));
-  EXPECT_EQ(camera.HalfHeight(), 10);
+  EXPECT_EQ(camera.halfHeight, 10);
   EXPECT_EQ(arrived, 1);
   // Shorter than a frame: exactly at the targets after the first update.
   TransitionCameraHandler jump(TransitionCameraOptions(0).WithX(-2).WithY(7));
@@ -63,7 +61,7 @@ TEST_F(Shots, ATransitionMovesOnlyWhatItNamesAndReportsItsArrivalOnce) {
 
 // The tower's own handler, which leaves the camera where the shots put it.
 struct Idle final : ICameraHandler {
-  void OnEnable(eng::CameraComponent&) override {}
+  void OnEnable(eng::Camera&) override {}
 };
 
 TEST_F(Shots, ACoveredTransitionEndsWhenAskedToAndOtherwiseResumes) {

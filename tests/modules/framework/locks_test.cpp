@@ -68,7 +68,7 @@ struct Handler final : ICameraHandler {
   std::string name;
   std::vector<std::string>& log;
   Handler(std::string n, std::vector<std::string>& l) : name(std::move(n)), log(l) {}
-  void OnEnable(eng::CameraComponent&) override { log.push_back(name + "+"); }
+  void OnEnable(eng::Camera&) override { log.push_back(name + "+"); }
   void OnDisable() override { log.push_back(name + "-"); }
   void Update(float dt) override { log.push_back(name + "@" + std::to_string(static_cast<int>(dt * 1000))); }
 };
@@ -76,8 +76,7 @@ struct Handler final : ICameraHandler {
 // Only the top handler drives the camera; the lock pauses it (the top is told once each way), and
 // handlers given or released while paused are never told.
 TEST(Locks, CameraOwnershipDrivesOnlyTheTopHandler) {
-  eng::Loop loop;
-  auto& camera = loop.CreateScene("Test").CreateObject("Camera").Add<eng::CameraComponent>();
+  eng::Camera camera;
   auto lock = std::make_shared<CameraUpdateLock>();
   CameraOwnership ownership(&camera, lock);
   std::vector<std::string> log;
@@ -99,9 +98,9 @@ TEST(Locks, CameraOwnershipDrivesOnlyTheTopHandler) {
   EXPECT_EQ(log, (std::vector<std::string>{"a-", "b+", "b@8"}));
 
   log.clear();
-  camera.GetObject().SetActive(false);
+  camera.cullingMask = 0;  // switched off while an activity covers the world
   ownership.Tick(0.016f);
-  EXPECT_EQ(log, (std::vector<std::string>{"b-"})) << "an inactive camera pauses like the lock";
+  EXPECT_EQ(log, (std::vector<std::string>{"b-"})) << "a camera switched off pauses like the lock";
   ownership.ReleaseOwnership(a);  // not on top: nothing is told
   EXPECT_EQ(log.size(), 1u);
 }
