@@ -1,9 +1,11 @@
 // The tower's cut-scenes: a dialog canvas over the HUD and under the popups, with the dim layer and
 // the dialog root; the scenario player with the tower's camera and cat players, the dialog panels,
 // and the first cat's first story.
+#include "engine/core/log.h"
 #include "engine/scene/object.h"
 #include "engine/scene/rect_transform.h"
 #include "engine/scene/scene.h"
+#include "engine/templates/templates.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/raycaster.h"
 #include "engine/ui/sprite_image.h"
@@ -12,6 +14,7 @@
 #include "lib/container/container.h"
 #include "lib/container/installers.h"
 #include "modules/framework/popup_stack.h"
+#include "modules/scenario/cat_fixed_anchors.h"
 #include "modules/scenario/dialog/dialog_singleton.h"
 #include "modules/scenario/scenario_player.h"
 #include "modules/scenario/scenario_texts.h"
@@ -62,6 +65,22 @@ void InstallScenarios(wirra::Container& c) {
 }
 
 const wirra::RegisterInstaller installer{"tower", "scenario player", &InstallScenarios};
+
+// The stories' fixed spots, read once for the run; a damaged table leaves every story a random spot.
+const wirra::RegisterInstaller fixedSpots{
+    "project", "cat story spots", [](wirra::Container& c) {
+      std::shared_ptr<eng::Templates> templates;
+      if (!c.TryResolve(templates) || !templates ||
+          !templates->Has(scenario::CatFixedScenarioAnchorsAsset::kAddress))
+        return;
+      try {
+        auto tree = templates->Build(scenario::CatFixedScenarioAnchorsAsset::kAddress);
+        if (auto* asset = tree->Get<scenario::CatFixedScenarioAnchorsAsset>())
+          c.Bind(std::make_shared<scenario::CatFixedScenarioAnchorCollection>(asset->Build()));
+      } catch (const std::invalid_argument& e) {
+        eng::LogError("[CatScenario] {}", e.what());
+      }
+    }};
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 #include "app/tower/tower_camera_placement.h"
 #include "app/tower/tower_scene.h"
 #include "engine/scene/loop.h"
+#include "features/world_objects/cat_anchor_shuffler.h"
 #include "lib/container/container.h"
 #include "lib/container/installers.h"
 #include "lib/container/kernel.h"
@@ -115,6 +116,9 @@ void InstallTowerShell(wirra::Container& c) {
   c.Bind(toasts);
   c.Bind(scroll);
   c.Bind(std::make_shared<CatAnchorShuffleFlag>());
+  auto catHide = std::make_shared<CatActorHideFlag>(bubbles);
+  c.Bind(catHide);
+  c.Bind(std::shared_ptr<ICatActorHideFlag>(catHide));
   c.Bind(std::make_shared<AUIDisableFlag>());
   c.Bind(std::make_shared<HideOnInteriorShopFlag>());
   c.Bind(std::make_shared<TowerDimmedLayer>());

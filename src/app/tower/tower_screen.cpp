@@ -22,6 +22,7 @@
 #include "features/tower_widgets/tower_widget_rules.h"
 #include "features/tower_widgets/widget_visibility_daemon.h"
 #include "features/world_objects/box_cover_manager.h"
+#include "features/world_objects/cat_anchor_shuffler.h"
 #include "features/world_objects/cat_clip_player.h"
 #include "features/world_objects/move_in_box.h"
 #include "features/world_objects/tower_layout_calculator.h"
@@ -81,6 +82,8 @@ void TowerScreen::Describe(eng::TypeBuilder<TowerScreen>& t) {
       .InjectOptional<&TowerScreen::_placement>("placement")
       .InjectOptional<&TowerScreen::_scrollLock>("scrollLock")
       .InjectOptional<&TowerScreen::_ownership>("ownership")
+      .InjectOptional<&TowerScreen::_anchorShuffleFlag>("anchorShuffleFlag")
+      .InjectOptional<&TowerScreen::_catHideFlag>("catHideFlag")
       .InjectOptional<&TowerScreen::_dimmed>("dimmed")
       .InjectOptional<&TowerScreen::_userPref>("userPref")
       .InjectOptional<&TowerScreen::_sound>("sound");
@@ -122,6 +125,9 @@ TowerScreen& TowerScreen::Show(wirra::Container& container, eng::Scene& scene) {
   body->SetParent(root.get());
   auto& actor = body->Add<TowerActor>();
   tower._tower = eng::Ref<TowerActor>(actor);
+  // Shown again after an activity, the cats take new spots, unless a flow keeps them in place.
+  body->Add<CatAnchorShuffler>().Init(actor, tower._anchorShuffleFlag);
+  if (tower._catHideFlag) tower._catHideFlag->Attach(actor);
   const std::string lobby = LobbyOf(roofSet);
   if (templates.Has(lobby)) {
     auto& ground = container.InstantiateTemplate(templates, lobby, *body);
@@ -328,7 +334,8 @@ void TowerScreen::PlayCatTapped(eng::Object& cat) {
 
 void TowerScreen::OnEnable() {
   if (_music) _music->Push(std::string(kTowerMusic), kMusicToken);
-  if (_loop) _tick = _loop->AddHook(eng::Phase::LateUpdate, 0, [this](const eng::FrameTime&) { FollowCamera(); });
+  if (_loop)
+    _tick = _loop->AddHook(eng::Phase::LateUpdate, 0, [this](const eng::FrameTime&) { FollowCamera(); });
 }
 
 void TowerScreen::OnDisable() {

@@ -23,6 +23,8 @@ namespace zintra {
 
 class BgmPlayer;
 class CameraOwnership;
+class CatActorHideFlag;
+class CatAnchorShuffleFlag;
 class CameraScrollLockFlag;
 class CatClipPlayers;
 class ITowerCameraPlacement;
@@ -92,6 +94,8 @@ class TowerScreen final : public eng::Component {
   std::shared_ptr<ITowerCameraPlacement> _placement;
   std::shared_ptr<CameraScrollLockFlag> _scrollLock;
   std::shared_ptr<CameraOwnership> _ownership;
+  std::shared_ptr<CatAnchorShuffleFlag> _anchorShuffleFlag;
+  std::shared_ptr<CatActorHideFlag> _catHideFlag;
   std::shared_ptr<TowerDimmedLayer> _dimmed;
   bool _walking = false;
   eng::Ref<eng::Object> _hud;

@@ -19,21 +19,24 @@ FirstStoryStarter::FirstStoryStarter(std::shared_ptr<UserData> data, std::shared
                                      std::shared_ptr<scenario::ScenarioTexts> texts,
                                      std::shared_ptr<InterruptionLock> interruptions,
                                      std::shared_ptr<PopupStack> popups,
-                                     std::shared_ptr<ILongtakeFlag> longtake)
+                                     std::shared_ptr<ILongtakeFlag> longtake,
+                                     std::shared_ptr<scenario::CatFixedScenarioAnchorCollection> anchors)
     : _data(std::move(data)),
       _transactor(std::move(transactor)),
       _player(std::move(player)),
       _texts(std::move(texts)),
       _interruptions(std::move(interruptions)),
       _popups(std::move(popups)),
-      _longtake(std::move(longtake)) {}
+      _longtake(std::move(longtake)),
+      _anchors(std::move(anchors)) {}
 
 void FirstStoryStarter::DescribeService(wirra::ServiceBuilder<FirstStoryStarter>& s) {
   s.Implements<wirra::ITickable>()
       .Constructor<std::shared_ptr<UserData>, std::shared_ptr<Transactor>,
                    std::shared_ptr<scenario::ScenarioPlayer>, std::shared_ptr<scenario::ScenarioTexts>,
                    std::shared_ptr<InterruptionLock>, std::shared_ptr<PopupStack>,
-                   wirra::Optional<std::shared_ptr<ILongtakeFlag>>>();
+                   wirra::Optional<std::shared_ptr<ILongtakeFlag>>,
+                   wirra::Optional<std::shared_ptr<scenario::CatFixedScenarioAnchorCollection>>>();
 }
 
 bool FirstStoryStarter::ShouldPlay(const UserData& data) {
@@ -57,17 +60,18 @@ eng::Task<> FirstStoryStarter::RunAsync() {
   auto popups = _popups;
   auto data = _data;
   auto longtake = _longtake;
+  // Without the packaged table every story takes a random story spot.
+  auto anchors = _anchors ? _anchors : std::make_shared<scenario::CatFixedScenarioAnchorCollection>();
   co_await eng::Delay(kAfterEnter);
   // Whatever asks the player first (a cloud save's question, a popup) goes first; the story waits.
   while (interruptions->IsLocked() || popups->OpenedCount() > 0 || player->IsPlaying())
     co_await eng::NextFrame();
   if (!ShouldPlay(*data)) co_return;
-  const scenario::CatFixedScenarioAnchorCollection anchors;
   // The story takes the tower over, as a mission's accept does: the HUD, bubbles, scrolling and the
   // quit prompt keep out of it until it ends.
   eng::Scope takeover = longtake ? longtake->Lock() : eng::Scope();
   try {
-    co_await scenario::CatScenarioUtils::PlayCatZoomScenarioAsync(*player, *texts, anchors, CatType::Normal,
+    co_await scenario::CatScenarioUtils::PlayCatZoomScenarioAsync(*player, *texts, *anchors, CatType::Normal,
                                                                   CatScenarioType::Mission_0_Accept);
   } catch (const eng::CancelledError&) {
     co_return;  // skipped, or the tower went: the story waits for the next visit

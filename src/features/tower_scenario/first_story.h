@@ -17,6 +17,7 @@ class InterruptionLock;
 class PopupStack;
 class ILongtakeFlag;
 namespace scenario {
+class CatFixedScenarioAnchorCollection;
 class ScenarioPlayer;
 class ScenarioTexts;
 }  // namespace scenario
@@ -27,7 +28,8 @@ class FirstStoryStarter final : public wirra::ITickable {
                     std::shared_ptr<scenario::ScenarioPlayer> player,
                     std::shared_ptr<scenario::ScenarioTexts> texts,
                     std::shared_ptr<InterruptionLock> interruptions, std::shared_ptr<PopupStack> popups,
-                    std::shared_ptr<ILongtakeFlag> longtake);
+                    std::shared_ptr<ILongtakeFlag> longtake,
+                    std::shared_ptr<scenario::CatFixedScenarioAnchorCollection> anchors);
   static void DescribeService(wirra::ServiceBuilder<FirstStoryStarter>& s);
 
   // Whether the player's first mission waits for its story: Mochi alone, and no mission begun.
@@ -47,6 +49,7 @@ class FirstStoryStarter final : public wirra::ITickable {
   std::shared_ptr<InterruptionLock> _interruptions;
   std::shared_ptr<PopupStack> _popups;
   std::shared_ptr<ILongtakeFlag> _longtake;  // optional: the tower's take-over while the story plays
+  std::shared_ptr<scenario::CatFixedScenarioAnchorCollection> _anchors;  // optional
   bool _looked = false;
 };
 

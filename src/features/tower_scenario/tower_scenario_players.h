@@ -7,9 +7,9 @@
 #include <memory>
 #include <string>
 
-#include "modules/camera_handlers/camera_tweens.h"
 #include "features/tower_scenario/scenario_stage.h"
 #include "lib/container/service_builder.h"
+#include "modules/camera_handlers/camera_tweens.h"
 #include "modules/scenario/code_commands.h"
 #include "modules/scenario/command_control.h"
 

@@ -77,6 +77,16 @@ class CatAnchorShuffleFlag {
   ToggleCounter _count;
 };
 
+// Every cat of the tower faded out and switched off, with the bubbles, while any holder holds it
+// (the interior shop, chores, a delivery, a treasure's presentation).
+class ICatActorHideFlag {
+ public:
+  virtual ~ICatActorHideFlag() = default;
+  virtual bool IsOn() const = 0;
+  virtual void Set() = 0;
+  virtual void Unset() = 0;
+};
+
 // The tower's widget UI is switched off while any holder holds it.
 class AUIDisableFlag {
  public:

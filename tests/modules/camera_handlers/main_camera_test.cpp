@@ -34,9 +34,9 @@ TEST_F(MainCamera, ItScrollsAtOnceWhenNothingIsOffAndEasesBackAfterAShotLetsGo) 
     glm::vec2 at;
     float size, seconds;
   } cases[] = {
-      {{3, 50}, size / 2, 0.3f},        // 0.4 ln 2 is below the floor of 0.3 s
+      {{3, 50}, size / 2, 0.3f},  // 0.4 ln 2 is below the floor of 0.3 s
       {{0, 50}, size / 4, 0.4f * std::log(4.f)},
-      {{-2, 50}, size, 0.3f},           // only X is off
+      {{-2, 50}, size, 0.3f},  // only X is off
   };
   for (const Case& c : cases) {
     FixedCameraHandler shot(c.at, c.size);

@@ -12,6 +12,7 @@
 #include "modules/framework/input_locks.h"
 #include "modules/framework/interruption_lock.h"
 #include "modules/framework/scene_object_registry.h"
+#include "modules/scenario/cat_fixed_anchors.h"
 #include "modules/scenario/cat_scenario.h"
 #include "modules/scenario/parser.h"
 
@@ -285,6 +286,31 @@ TEST(CatScenario, TheZoomDecorationWrapsTheScriptAndTheTableFixesTheAnchor) {
   EXPECT_FALSE(
       CatScenarioUtils::TryLoadMetadata(anchors, CatType::Normal, CatScenarioType::Mission_0_Accept, m));
   EXPECT_EQ(m, ScenarioMetadata{});
+}
+
+TEST(CatScenario, ThePackagedSpotsAreReadByStoryNameInAnyOrderAndAMistakeIsNamed) {
+  const auto anchors = CatFixedScenarioAnchorsAsset::Parse(
+      {"TotemMission_Rock_Complete 3 Bread", "Mission_Normal_1_Complete 2 Lie"});
+  std::uint8_t anchor = 0;
+  CatPoseType pose{};
+  EXPECT_TRUE(anchors.TryGetValue(CatType::Normal, CatScenarioType::Mission_1_Complete, anchor, pose));
+  EXPECT_EQ(anchor, 2);
+  EXPECT_EQ(pose, CatPoseType::Lie);
+  EXPECT_TRUE(anchors.TryGetValue(CatType::Rock, CatScenarioType::TotemMission_Complete, anchor, pose));
+  EXPECT_EQ(pose, CatPoseType::Bread);
+  for (const char* bad : {"Mission_Nobody_0_Complete 0 Sit", "Mission_Normal_0_Complete 300 Sit",
+                          "Mission_Normal_0_Complete 0 Fly", "Mission_Normal_0_Complete 0",
+                          "Mission_Normal_0_Complete 0 Sit x"}) {
+    try {
+      CatFixedScenarioAnchorsAsset::Parse({bad});
+      ADD_FAILURE() << bad;
+    } catch (const std::invalid_argument& e) {
+      EXPECT_NE(std::string(e.what()).find(bad), std::string::npos) << e.what();
+    }
+  }
+  EXPECT_THROW(CatFixedScenarioAnchorsAsset::Parse(
+                   {"Mission_Normal_0_Complete 0 Sit", "Mission_Normal_0_Complete 1 Lie"}),
+               std::invalid_argument);
 }
 
 }  // namespace
