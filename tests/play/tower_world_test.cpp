@@ -15,6 +15,7 @@
 #include "features/world_objects/tower_layout_calculator.h"
 #include "features/world_objects/winter_sled_controller.h"
 #include "modules/camera_handlers/scroll_camera_body.h"
+#include "modules/game_services/save_flag.h"
 #include "modules/game_services/transactor.h"
 #include "modules/game_services/user_pref.h"
 #include "play.h"
@@ -328,8 +329,9 @@ TEST(TowerWorld, AQuestCellHidesWhileNothingFeedsItAndShowsItsLinesQuestWhenFed)
   EXPECT_FALSE(cell->ActiveInHierarchy());
 }
 
-// A new player's HUD has no play button; starting the first mission brings it at once.
-TEST(TowerWorld, StartingTheFirstMissionBringsThePlayButton) {
+// A new player's HUD has no play button; starting the first mission brings it at once, with the
+// shop's flag, and mission events bring the album and its badge between two showings.
+TEST(TowerWorld, MissionsBringThePlayButtonTheShopFlagTheAlbumAndItsBadge) {
   Game game;
   auto& tower = EnterTower(game);
   game.Do("wait 1");
@@ -340,6 +342,22 @@ TEST(TowerWorld, StartingTheFirstMissionBringsThePlayButton) {
   ASSERT_TRUE(transactor->ExecuteMissionStart(MissionKey::First(CatType::Normal)));
   game.Do("wait 0.1");
   EXPECT_TRUE(play->ActiveSelf());
+  // The mission needs her cushion: the shop button carries the main mission's flag.
+  auto* flag = tower.Hud()->Find("TowerWidgetCanvas/Left/ShopSlot/InteriorShopButton/Flag");
+  ASSERT_TRUE(flag);
+  EXPECT_TRUE(flag->ActiveSelf());
+
+  // A mission completed brings the album; the badge comes with any completion but the very first.
+  auto* album = tower.Hud()->Find("TowerWidgetCanvas/Right/AlbumSlot/AlbumButton");
+  auto* badge = tower.Hud()->Find("TowerWidgetCanvas/Right/AlbumSlot/AlbumButton/Badge");
+  ASSERT_TRUE(album && badge);
+  EXPECT_FALSE(album->ActiveSelf());
+  auto events = game.Driver().App().Project().Resolve<GameEventBus>();
+  events->OnMissionCompleted.Emit(MissionKey::First(CatType::Normal));
+  EXPECT_TRUE(album->ActiveSelf());
+  EXPECT_FALSE(badge->ActiveSelf());
+  events->OnAfterCatMoveIn.Emit(CatType::Rock);
+  EXPECT_TRUE(badge->ActiveSelf());
 }
 
 }  // namespace zintra::play

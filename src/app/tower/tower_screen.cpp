@@ -270,11 +270,6 @@ void TowerScreen::ShowHud(wirra::Container& container, eng::Scene& scene) {
     eng::Object* o = hud.Find(path);
     return o ? dynamic_cast<eng::RectTransform*>(&o->GetTransform()) : nullptr;
   };
-  // Between evaluations of the rules, a mission started or completed brings its buttons.
-  auto& widgets = hud.Add<TowerWidgetController>();
-  container.Inject(widgets);
-  widgets.Init(hud.Find("Bottom/NonogramPlayButton"), hud.Find("Right/AlbumSlot/AlbumButton"),
-               hud.Find("Right/AlbumSlot/AlbumButton/Badge"));
   // The quest cells follow the progression's quest lines; while nothing feeds them they stay hidden.
   auto quest = [&](std::string_view path, QuestLineType line, const char* provider) -> QuestWidget* {
     eng::Object* cell = hud.Find(path);
@@ -296,27 +291,19 @@ void TowerScreen::ShowHud(wirra::Container& container, eng::Scene& scene) {
                     if (sideQuest) sideQuest->SetMessagePopBlock(blocked);
                   });
 
-  const UserData& data = *_userData;
-  TowerWidgetFacts facts;
-  facts.catCount = data.CatRepo.Count();
-  if (const auto* normal = const_cast<UserData&>(data).CatRepo.TryGet(CatType::Normal))
-    facts.normalCatHasInterior = normal->Interiors.Count() > 0;
-  facts.tutorialMissionCompleted = data.MissionResult.IsCompletedTutorialMission();
-  facts.gold = data.Wallet.RawGold();
-  facts.normalPlayIndex = data.NonogramProgress.NormalLevel;
-  facts.hardPlayIndex = data.NonogramProgress.HardLevel;
-  facts.normalLevel11Completed = data.NonogramNormalModeResultRepo.IsCompleted(NonogramLevelIndex(11));
-  facts.hardLevel7Completed = data.NonogramHardModeResultRepo.IsCompleted(NonogramLevelIndex(7));
-  facts.mainMissionInProgress = data.MainMissionProgress.InProgress();
-  const auto shown = TowerWidgetRules::Evaluate(facts);
-  auto show = [&hud](std::string_view path, bool on) {
-    if (auto* o = hud.Find(path)) o->SetActive(on);
-  };
-  show("Top/LevelWidget", shown.levelWidget);
-  show("Left/ShopSlot/InteriorShopButton", shown.interiorShop);
-  show("Right/AlbumSlot/AlbumButton", shown.album);
-  show("Right/GallerySlot/GalleryButton", shown.gallery);
-  show("Bottom/NonogramPlayButton", shown.playButton);
+  // Which buttons the player has earned, asked each time the HUD is shown; between, the events.
+  TowerWidgetController* widgets = hud.Get<TowerWidgetController>();
+  if (!widgets) widgets = &hud.Add<TowerWidgetController>();
+  container.Inject(*widgets);
+  TowerWidgetButtons buttons;
+  buttons.levelWidget = hud.Find("Top/LevelWidget");
+  buttons.interiorShop = hud.Find("Left/ShopSlot/InteriorShopButton");
+  buttons.interiorShopFlag = hud.Find("Left/ShopSlot/InteriorShopButton/Flag");
+  buttons.album = hud.Find("Right/AlbumSlot/AlbumButton");
+  buttons.albumBadge = hud.Find("Right/AlbumSlot/AlbumButton/Badge");
+  buttons.gallery = hud.Find("Right/GallerySlot/GalleryButton");
+  buttons.playButton = hud.Find("Bottom/NonogramPlayButton");
+  widgets->Init(buttons);
 }
 
 void TowerScreen::PlayCatTapped(eng::Object& cat) {

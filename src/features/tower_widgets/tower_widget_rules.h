@@ -4,6 +4,9 @@
 
 namespace zintra {
 
+class MissionTable;
+class UserData;
+
 // What the rules read of the player.
 struct TowerWidgetFacts {
   int catCount = 0;
@@ -23,8 +26,15 @@ struct TowerWidgetVisibility {
   bool playButton = false;
 };
 
+// The flag on the interior shop button: of the mission in progress that still needs furniture.
+enum class TowerMissionFlag { None, Main, Side };
+
 struct TowerWidgetRules {
   static TowerWidgetVisibility Evaluate(const TowerWidgetFacts& f);
+  // What the rules need to know of the player.
+  static TowerWidgetFacts FactsOf(const UserData& data);
+  // A side mission before a main one; a mission whose furniture is all there shows none.
+  static TowerMissionFlag MissionFlagOf(const UserData& data, const MissionTable& missions);
 };
 
 }  // namespace zintra

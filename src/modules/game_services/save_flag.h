@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "engine/core/signal.h"
 #include "modules/game_base/interior_key.h"
 #include "modules/game_base/mission_key.h"
 #include "modules/game_base/nonogram_keys.h"
@@ -30,12 +31,14 @@ struct SessionStore {
   } PiggyBankLastReward;
 };
 
+// The game's events; any number of listeners may hear each (the mission bubbles and the HUD both
+// hear a mission completed).
 struct GameEventBus {
-  std::function<void(NonogramDifficulty)> OnNonogramDifficultyChanged;
-  std::function<void(InteriorKey)> OnInteriorPurchased, OnInteriorDeliveryTransition;
-  std::function<void(CatType)> OnAfterCatMoveIn;
-  std::function<void()> OnQuestChecked;
-  std::function<void(MissionKey)> OnMissionStarted, OnMissionCompleted;
+  eng::Signal<NonogramDifficulty> OnNonogramDifficultyChanged;
+  eng::Signal<InteriorKey> OnInteriorPurchased, OnInteriorDeliveryTransition;
+  eng::Signal<CatType> OnAfterCatMoveIn;
+  eng::Signal<> OnQuestChecked;
+  eng::Signal<MissionKey> OnMissionStarted, OnMissionCompleted;
 };
 
 }  // namespace zintra

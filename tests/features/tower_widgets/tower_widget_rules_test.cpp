@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "features/tower_widgets/tower_widget_rules.h"
+#include "modules/game_data/mission_tables.h"
+#include "modules/game_models/user_data.h"
 
 namespace zintra {
 namespace {
@@ -49,6 +51,32 @@ TEST(TowerWidgetRules, ANewPlayerEarnsEachButtonByItsOwnRule) {
     EXPECT_EQ(v.gallery, c.shown.gallery) << c.what;
     EXPECT_EQ(v.playButton, c.shown.playButton) << c.what;
   }
+}
+
+}  // namespace
+}  // namespace zintra
+
+namespace zintra {
+namespace {
+
+// The shop's flag is of the mission that still needs furniture, a side mission before a main one.
+TEST(TowerWidgetRules, TheShopFlagsTheMissionThatStillNeedsFurnitureSideBeforeMain) {
+  InteriorIndexMask cushion, rugAndBowl;
+  cushion.Set(InteriorIndex(0));
+  rugAndBowl.Set(InteriorIndex(1));
+  rugAndBowl.Set(InteriorIndex(2));
+  const MissionTable missions({{CatType::Normal, 0, cushion}, {CatType::Normal, 1, rugAndBowl}});
+  UserData data;
+  data.CatRepo = CatRepo::CreateNewbie({});
+  EXPECT_EQ(TowerWidgetRules::MissionFlagOf(data, missions), TowerMissionFlag::None) << "no mission begun";
+  data.MainMissionProgress.SetInProgress(MissionKey::First(CatType::Normal));
+  EXPECT_EQ(TowerWidgetRules::MissionFlagOf(data, missions), TowerMissionFlag::Main);
+  data.CatRepo.TryGet(CatType::Normal)->Interiors.Add(InteriorIndex(0));
+  EXPECT_EQ(TowerWidgetRules::MissionFlagOf(data, missions), TowerMissionFlag::None)
+      << "the cushion is there";
+  data.SideMissionProgress.SetInProgress(MissionKey(CatType::Normal, 1));
+  data.MainMissionProgress.SetInProgress(MissionKey::First(CatType::Normal));
+  EXPECT_EQ(TowerWidgetRules::MissionFlagOf(data, missions), TowerMissionFlag::Side);
 }
 
 }  // namespace
