@@ -4,6 +4,7 @@
 // can carry one) still ends the cut-scene with nothing on screen and no lock held.
 #include <cstdlib>
 #include <fstream>
+#include <optional>
 
 #include "app/game_app.h"
 #include "modules/camera_handlers/main_camera_handler.h"
@@ -30,6 +31,16 @@ std::string DialogLine(Game& game) {
 
 bool DialogShown(Game& game) {
   return game.Do("texts").Dump().find("DialogZoom/Panel") != std::string::npos;
+}
+
+// Where the first offered answer is, when the story is asking; nothing otherwise.
+std::optional<std::pair<int, int>> FirstChoice(Game& game) {
+  auto targets = game.Do("targets").Get("targets");
+  for (std::size_t i = 0; i < targets.Size(); ++i)
+    if (targets.At(i).Get("path").AsString().ends_with("Choices/Stack/Choice0"))
+      return std::pair{static_cast<int>(targets.At(i).Get("x").AsDouble()),
+                       static_cast<int>(targets.At(i).Get("y").AsDouble())};
+  return std::nullopt;
 }
 
 void EnterTower(Game& game) {
@@ -84,11 +95,18 @@ TEST(Story, ANewPlayersTowerOpensOnMochisFirstStoryAndHerMissionBeginsAfterIt) {
     EXPECT_LT(game.Driver().App().WorldCamera().halfHeight, 6.f);
     game.Do("wait 3");
     Shoot(game, std::string("story_first_") + language.tag);
-    // Four lines, each shown whole and then tapped on.
-    for (int tap = 0; tap < 12 && DialogShown(game); ++tap) {
-      game.Do("tap 270 480");
+    // Her lines, each shown whole and then tapped on, and the question she asks, answered.
+    bool answered = false;
+    for (int tap = 0; tap < 24 && DialogShown(game); ++tap) {
+      if (auto choice = FirstChoice(game)) {
+        game.Do("tap " + std::to_string(choice->first) + " " + std::to_string(choice->second));
+        answered = true;
+      } else {
+        game.Do("tap 270 480");
+      }
       game.Do("wait 1.5");
     }
+    EXPECT_TRUE(answered) << language.tag;
     EXPECT_FALSE(DialogShown(game)) << language.tag;
     game.Do("wait 1");
     // The story let go of the camera: the tower's own handler took it back and eased it out to the
