@@ -99,6 +99,16 @@ TEST(Story, ANewPlayersTowerOpensOnMochisFirstStoryAndHerMissionBeginsAfterIt) {
     bool answered = false;
     for (int tap = 0; tap < 24 && DialogShown(game); ++tap) {
       if (auto choice = FirstChoice(game)) {
+        // A player may think the question over: longer than the longest pause between the
+        // tower's passing thoughts, and none floats over the story meanwhile.
+        if (!answered) {
+          bool thought = false;
+          for (int i = 0; i < 45 * 2 && !thought; ++i) {
+            game.Do("wait 0.5");
+            thought = game.Do("texts").Dump().find("CatRandomThought/Text") != std::string::npos;
+          }
+          EXPECT_FALSE(thought) << language.tag;
+        }
         game.Do("tap " + std::to_string(choice->first) + " " + std::to_string(choice->second));
         answered = true;
       } else {

@@ -153,7 +153,7 @@ TEST(TowerWorld, ACatThinksAloudOverItsHeadAndItsShadowComesBackEachTime) {
   auto& daemon = *tower.Bubbles().thoughts;
   ASSERT_TRUE(daemon.TryThink());
   game.Do("wait 0.6");
-  auto* shadow = tower.Bubbles().canvas->Find("CatRandomThought/Shadow");
+  auto* shadow = tower.Bubbles().canvas->Find("CatThoughts/CatRandomThought/Shadow");
   ASSERT_TRUE(shadow);
   EXPECT_GT(shadow->Get<eng::Graphic>()->GetColor().a, 0.1f) << "the last fade left it at 0";
 }

@@ -58,26 +58,35 @@ TowerBubbles TowerBubbles::Install(wirra::Container& container, eng::Templates& 
   b.views = eng::Ref<CatBubbleSceneObjectManager>(v);
   b.manager = std::make_shared<CatBubbleManager>(std::make_shared<ViewsRef>(v));
   container.Bind(b.manager);
-  std::shared_ptr<BubbleDeactivateFlag> hide;
-  if (container.TryResolve(hide) && hide) {
-    eng::Ref<eng::Object> object(*views);
-    b.showViews = std::make_shared<std::function<void(bool)>>([object](bool active) {
-      if (object) object->SetActive(active);
-    });
-    hide->ConnectSceneObject(b.showViews);
-  }
-
   // The daemons that ask for hearts and chores, and the handler of taps on bubbles.
   auto& daemons = canvas->Add<CatBubbleDelayedInitializer>();
   container.Inject(daemons);
   daemons.Init(tower, b.manager, random);
 
+  // The passing thoughts keep to an object of their own, so that what hides the bubbles (a story, a
+  // take-over) stills them too: their daemon stops with it and starts again after.
+  eng::Ref<eng::Object> thoughts;
   if (templates.Has(kThought)) {
-    auto& thought = templates.Instantiate(kThought, *canvas);
+    auto holder = eng::Object::Create("CatThoughts", true);
+    holder->SetLayer(layer);
+    static_cast<eng::RectTransform&>(holder->GetTransform()).sizeDelta = {0, 0};
+    holder->SetParent(canvas.get());
+    auto& thought = templates.Instantiate(kThought, *holder);
     thought.SetLayer(layer);
-    auto& daemon = canvas->Add<CatRandomThoughtDaemon>();
+    auto& daemon = holder->Add<CatRandomThoughtDaemon>();
     daemon.Init(thought, b.manager, tower, random);
     b.thoughts = eng::Ref<CatRandomThoughtDaemon>(daemon);
+    thoughts = eng::Ref<eng::Object>(*holder);
+  }
+
+  std::shared_ptr<BubbleDeactivateFlag> hide;
+  if (container.TryResolve(hide) && hide) {
+    eng::Ref<eng::Object> object(*views);
+    b.showViews = std::make_shared<std::function<void(bool)>>([object, thoughts](bool active) {
+      if (object) object->SetActive(active);
+      if (thoughts) thoughts->SetActive(active);
+    });
+    hide->ConnectSceneObject(b.showViews);
   }
   return b;
 }

@@ -30,7 +30,8 @@ struct TowerBubbles {
   eng::Ref<CatBubbleSceneObjectManager> views;
   eng::Ref<CatRandomThoughtDaemon> thoughts;
   std::shared_ptr<CatBubbleManager> manager;
-  // Held while the tower lives: take-overs that hide the bubbles switch the views off through it.
+  // Held while the tower lives: take-overs that hide the bubbles switch the views and the thoughts
+  // off through it.
   std::shared_ptr<std::function<void(bool)>> showViews;
 
   // Builds them under `parent` and binds the manager in `container` for the scene's features.
