@@ -3,11 +3,13 @@
 // for the occasion) and its HUD's widget groups.
 #include "app/nonogram_tower_side.h"
 #include "engine/tasks/scheduler.h"
+#include "features/nonogram_game/difficulty/difficulty_selector.h"
 #include "features/nonogram_game/flow/level_seams.h"
 #include "lib/container/container.h"
 #include "lib/container/installers.h"
 #include "lib/container/kernel.h"
 #include "modules/framework/global_popup_opener.h"
+#include "modules/framework/popup_opener.h"
 #include "modules/framework/scene_transition.h"
 #include "modules/game_base/flag_scopes.h"
 #include "modules/tower_shell/tower_gateway.h"
@@ -77,23 +79,26 @@ class TowerSideAttachment final : public wirra::IDisposable {
  public:
   TowerSideAttachment(std::shared_ptr<TowerSideRelay> relay, std::shared_ptr<TowerGateway> gateway,
                       std::shared_ptr<WidgetHideFlag> widgets, std::shared_ptr<TowerPrompts> prompts,
-                      std::shared_ptr<GlobalPopupOpener> opener)
+                      std::shared_ptr<GlobalPopupOpener> opener, std::shared_ptr<PopupOpener> popups)
       : _relay(std::move(relay)),
         _gateway(gateway.get()),
         _prompts(std::move(prompts)),
-        _opener(opener.get()) {
+        _opener(opener.get()),
+        _popups(popups.get()) {
     _relay->Attach(gateway, widgets);
     _prompts->opener = opener;
+    _prompts->popups = popups;
   }
   static void DescribeService(wirra::ServiceBuilder<TowerSideAttachment>& s) {
     s.Implements<wirra::IDisposable>()
         .Constructor<std::shared_ptr<TowerSideRelay>, std::shared_ptr<TowerGateway>,
                      std::shared_ptr<WidgetHideFlag>, std::shared_ptr<TowerPrompts>,
-                     std::shared_ptr<GlobalPopupOpener>>();
+                     std::shared_ptr<GlobalPopupOpener>, std::shared_ptr<PopupOpener>>();
   }
   void Dispose() override {
     _relay->Detach(_gateway);
     if (_prompts->opener.lock().get() == _opener) _prompts->opener.reset();
+    if (_prompts->popups.lock().get() == _popups) _prompts->popups.reset();
   }
 
  private:
@@ -101,11 +106,30 @@ class TowerSideAttachment final : public wirra::IDisposable {
   const TowerGateway* _gateway;
   std::shared_ptr<TowerPrompts> _prompts;
   const GlobalPopupOpener* _opener;
+  const PopupOpener* _popups;
+};
+
+// The difficulty selector opens on the tower scene's popup stack.
+class TowerDifficultySelectorOpener final : public INonogramDifficultySelectorOpener {
+ public:
+  explicit TowerDifficultySelectorOpener(std::shared_ptr<TowerPrompts> prompts)
+      : _prompts(std::move(prompts)) {}
+  static void DescribeService(wirra::ServiceBuilder<TowerDifficultySelectorOpener>& s) {
+    s.Implements<INonogramDifficultySelectorOpener>().Constructor<std::shared_ptr<TowerPrompts>>();
+  }
+  void Open() override {
+    if (auto popups = _prompts->popups.lock())
+      eng::Forget(popups->OpenAsync(NonogramDifficultySelector::kAddress));
+  }
+
+ private:
+  std::shared_ptr<TowerPrompts> _prompts;
 };
 
 const wirra::RegisterInstaller project{"project", "nonogram level tower side", [](wirra::Container& c) {
                                          c.BindInterfacesAndSelfTo<TowerSideRelay>();
                                          c.Bind(std::make_shared<TowerPrompts>());
+                                         c.BindInterfacesTo<TowerDifficultySelectorOpener>();
                                        }};
 const wirra::RegisterInstaller tower{"tower", "nonogram level tower side", [](wirra::Container& c) {
                                        c.BindInterfacesTo<TowerSideAttachment>(0, {}, {}, /*nonLazy=*/true);

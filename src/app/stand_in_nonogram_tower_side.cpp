@@ -1,7 +1,6 @@
 // Stand-ins for what the level's flows ask of the rest of the game until those parts exist: the
-// pencil-ad popup and the difficulty selector (a toast and a log line), a replay's ad (ready at
-// once) and the tower's progress hint (nothing affordable).
-#include "engine/core/log.h"
+// pencil-ad popup (a toast), a replay's ad (ready at once) and the tower's progress hint (nothing
+// affordable).
 #include "features/nonogram_game/flow/level_seams.h"
 #include "features/nonogram_game/level/level_services.h"
 #include "lib/container/container.h"
@@ -20,7 +19,6 @@ class ToastStartPopups final : public INonogramStartPopups {
     s.Implements<INonogramStartPopups>();
   }
   void OpenPencilAdPopup(bool) override { Noticer::Show(loc::TextForm(loc::TK(loc::PencilAdPopup::Title))); }
-  void OpenDifficultySelector() override { eng::LogInfo("the difficulty selector would open here"); }
   void NoticeTryLater() override { Noticer::Show(loc::TextForm(loc::TK(loc::Common::Noti_TryLater))); }
 };
 

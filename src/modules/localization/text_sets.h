@@ -269,6 +269,7 @@
   K(NonogramDifficultySelector, LockedDesc)                \
   K(NonogramDifficultySelector, Unlockable_Title)          \
   K(NonogramDifficultySelector, Unlockable_Desc)           \
+  K(NonogramDifficultySelector, Unlockable_Tap)            \
   K(NonogramDifficultySelector, CompletedAll)              \
   K(NonogramDifficultySelector, Popup_Normal_Completed)    \
   K(NonogramDifficultySelector, Popup_Hard_Completed)      \
@@ -768,6 +769,7 @@ enum class NonogramDifficultySelector : std::uint32_t {
   LockedDesc = HashName("NonogramDifficultySelectorLockedDesc"),
   Unlockable_Title = HashName("NonogramDifficultySelectorUnlockable_Title"),
   Unlockable_Desc = HashName("NonogramDifficultySelectorUnlockable_Desc"),
+  Unlockable_Tap = HashName("NonogramDifficultySelectorUnlockable_Tap"),
   CompletedAll = HashName("NonogramDifficultySelectorCompletedAll"),
   Popup_Normal_Completed = HashName("NonogramDifficultySelectorPopup_Normal_Completed"),
   Popup_Hard_Completed = HashName("NonogramDifficultySelectorPopup_Hard_Completed"),
@@ -1143,6 +1145,6 @@ constexpr TextSetType SetOf(WaitForUpdatesPopup) {
 }
 
 inline constexpr int kTextSetCount = 86;
-inline constexpr int kFixedKeyCount = 388;
+inline constexpr int kFixedKeyCount = 389;
 
 }  // namespace zintra::loc

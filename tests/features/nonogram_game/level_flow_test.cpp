@@ -7,6 +7,7 @@
 #include "engine/io/pref_store.h"
 #include "engine/scene/loop.h"
 #include "engine/scene/scene.h"
+#include "features/nonogram_game/difficulty/difficulty_selector.h"
 #include "features/nonogram_game/flow/level_exit.h"
 #include "features/nonogram_game/flow/level_start_flow.h"
 #include "features/nonogram_game/level/nonogram_game_context.h"
@@ -44,11 +45,15 @@ struct FakeTower final : INonogramTowerSide {
 };
 
 struct FakePopups final : INonogramStartPopups {
-  int pencilAd = 0, selector = 0, tryLater = 0;
+  int pencilAd = 0, tryLater = 0;
   bool suggestedStore = false;
   void OpenPencilAdPopup(bool store) override { ++pencilAd, suggestedStore = store; }
-  void OpenDifficultySelector() override { ++selector; }
   void NoticeTryLater() override { ++tryLater; }
+};
+
+struct FakeSelector final : INonogramDifficultySelectorOpener {
+  int opened = 0;
+  void Open() override { ++opened; }
 };
 
 struct FakeAd final : INonogramReplayAd {
@@ -209,10 +214,11 @@ TEST_F(Flow, AReplayWithoutAnAdSaysTryLater) {
 }
 
 TEST_F(Flow, TheStagedFlowPlaysTheNextLevelOrOpensTheSelectorPastTheLast) {
-  NonogramStagedLevelFlow staged(data, pref, flow, popups);
+  auto selector = std::make_shared<FakeSelector>();
+  NonogramStagedLevelFlow staged(data, pref, flow, selector);
   data->NonogramProgress.NormalLevel = 1716;
   staged.Run();
-  EXPECT_EQ(popups->selector, 1);
+  EXPECT_EQ(selector->opened, 1);
   EXPECT_EQ(builder->built, 0);
   data->NonogramProgress.NormalLevel = 2;
   staged.Run();
@@ -306,6 +312,26 @@ TEST(ResultActions, TheGoldSlotsShowWhatWasCollectedBeforeAndWhatComesNow) {
   EXPECT_FALSE(slots.IsBlank(9));
   EXPECT_TRUE(slots.IsBlank(10));
   EXPECT_LE(ResultRewardSlots::For(NonogramDifficulty::Normal, 3, 1).additionalReward, 0);
+}
+
+TEST(DifficultySelector, HardOpensByProgressOrTheLockAndCanBeOpenedAfterTheTwelfthNormalLevel) {
+  using S = HardModeUnlockState;
+  struct Case {
+    HardModeFacts facts;
+    S expected;
+  };
+  const Case cases[] = {
+      {{}, S::Locked},
+      {{.normalLevel = 11}, S::Locked},  // the twelfth level is the next to play, not solved
+      {{.normalLevel = 12}, S::Unlockable},
+      {{.normalTwelfthCompleted = true}, S::Unlockable},  // solved out of order from the gallery
+      {{.hardLevel = 1}, S::Unlocked},
+      {{.hardFirstCompleted = true}, S::Unlocked},
+      {{.hardFirstSnapshot = true}, S::Unlocked},  // begun and left unfinished
+      {{.unlockedPref = true}, S::Unlocked},
+      {{.unlockedPref = true, .normalLevel = 30}, S::Unlocked},
+  };
+  for (const auto& c : cases) EXPECT_EQ(NonogramDifficultyRules::Compute(c.facts), c.expected);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/tasks/scheduler.h"
 #include "features/nonogram_game/flow/level_music.h"
+#include "lib/ui_canvas_kit/audio/bgm_player.h"
 #include "modules/framework/input_locks.h"
 
 namespace zintra::nonogram {
@@ -52,7 +53,7 @@ void NonogramGameExit::DescribeService(wirra::ServiceBuilder<NonogramGameExit>& 
   s.Implements<INonogramGameExit>()
       .Constructor<std::shared_ptr<INonogramGameStartFlow>, std::shared_ptr<INonogramTowerSide>,
                    std::shared_ptr<INonogramLevelBuilder>, std::shared_ptr<InputLock>,
-                   std::shared_ptr<ITowerProgressibleResolver>>();
+                   std::shared_ptr<ITowerProgressibleResolver>, std::shared_ptr<BgmPlayer>>();
 }
 
 void NonogramGameExit::Exit(NonogramLevelKey key, NonogramGameExitMode mode) {
@@ -81,7 +82,7 @@ eng::Task<> NonogramGameExit::ExitToTowerAsync(NonogramExitPlan plan) {
   eng::Scope input = _inputLock->Lock();
   eng::Scope block = _tower->BlockEnter();
   _tower->ReserveEnter(plan.enter, plan.argument);
-  NonogramBgmPlayer::ExitPlay();
+  NonogramBgmPlayer::ExitPlay(_music.get());
   if (plan.transition) co_await _tower->VeilInAsync();
   _builder->Close();
   block.Release();  // the reserved enter runs now

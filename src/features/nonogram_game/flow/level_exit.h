@@ -13,8 +13,9 @@
 #include "modules/game_base/cat_type.h"
 
 namespace zintra {
+class BgmPlayer;
 class InputLock;
-}
+}  // namespace zintra
 
 namespace zintra::nonogram {
 
@@ -35,12 +36,14 @@ class NonogramGameExit final : public INonogramGameExit {
  public:
   NonogramGameExit(std::shared_ptr<INonogramGameStartFlow> start, std::shared_ptr<INonogramTowerSide> tower,
                    std::shared_ptr<INonogramLevelBuilder> builder, std::shared_ptr<InputLock> inputLock,
-                   std::shared_ptr<ITowerProgressibleResolver> progress)
+                   std::shared_ptr<ITowerProgressibleResolver> progress,
+                   std::shared_ptr<BgmPlayer> music = nullptr)
       : _start(std::move(start)),
         _tower(std::move(tower)),
         _builder(std::move(builder)),
         _inputLock(std::move(inputLock)),
-        _progress(std::move(progress)) {}
+        _progress(std::move(progress)),
+        _music(std::move(music)) {}
   static void DescribeService(wirra::ServiceBuilder<NonogramGameExit>& s);
   void Exit(NonogramLevelKey key, NonogramGameExitMode mode) override;
   eng::Task<> ExitAsync(NonogramLevelKey key, NonogramGameExitMode mode);
@@ -52,6 +55,7 @@ class NonogramGameExit final : public INonogramGameExit {
   std::shared_ptr<INonogramLevelBuilder> _builder;
   std::shared_ptr<InputLock> _inputLock;
   std::shared_ptr<ITowerProgressibleResolver> _progress;
+  std::shared_ptr<BgmPlayer> _music;
   bool _exiting = false;
 };
 

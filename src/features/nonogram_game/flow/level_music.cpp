@@ -1,33 +1,27 @@
 #include "features/nonogram_game/flow/level_music.h"
 
-#include "engine/audio/sound.h"
+#include "lib/ui_canvas_kit/audio/bgm_player.h"
 
 namespace zintra::nonogram {
 
-void NonogramBgmPlayer::BeforePlay() {
-  auto* sound = eng::SharedSound();
-  if (!sound || sound->Music() == kMusic) return;
-  _before = sound->Music();
-  sound->StopMusic(0.4);
+void NonogramBgmPlayer::BeforePlay(BgmPlayer* music) {
+  if (!music || music->Staged(kToken)) return;
+  music->FadeOut();
 }
 
-void NonogramBgmPlayer::AfterStart() {
-  auto* sound = eng::SharedSound();
-  if (sound && sound->Music() != kMusic) sound->PlayMusic(kMusic);
+void NonogramBgmPlayer::AfterStart(BgmPlayer* music) {
+  if (!music || music->Staged(kToken)) return;
+  music->Remove(kToken);
+  music->Push(kMusic, kToken);
 }
 
-void NonogramBgmPlayer::ExitPlay() {
-  auto* sound = eng::SharedSound();
-  if (!sound || sound->Music() != kMusic) return;
-  if (_before.empty())
-    sound->StopMusic();
-  else
-    sound->PlayMusic(_before);
+void NonogramBgmPlayer::ExitPlay(BgmPlayer* music) {
+  if (music) music->Remove(kToken);
 }
 
-void NonogramBgmPlayer::Resume() {
-  auto* sound = eng::SharedSound();
-  if (sound && sound->Music().empty() && !_before.empty()) sound->PlayMusic(_before);
+void NonogramBgmPlayer::Resume(BgmPlayer* music) {
+  if (!music || music->Current()) return;
+  if (auto top = music->Stack().Peek()) music->Reserve(*top);
 }
 
 }  // namespace zintra::nonogram

@@ -44,9 +44,15 @@ class INonogramStartPopups {
   virtual ~INonogramStartPopups() = default;
   // Pencils are short: the offer of pencils for an ad, with the pencil store or without.
   virtual void OpenPencilAdPopup(bool canSuggestStore) = 0;
-  virtual void OpenDifficultySelector() = 0;
   // The replay's ad did not come: "try later".
   virtual void NoticeTryLater() = 0;
+};
+
+// The choice of Normal or Hard, opened over the screen the player is on; nothing while none is up.
+class INonogramDifficultySelectorOpener {
+ public:
+  virtual ~INonogramDifficultySelectorOpener() = default;
+  virtual void Open() = 0;
 };
 
 // The rewarded ad that pays for a replay.

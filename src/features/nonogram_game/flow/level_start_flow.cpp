@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/tasks/scheduler.h"
 #include "features/nonogram_game/flow/level_music.h"
+#include "lib/ui_canvas_kit/audio/bgm_player.h"
 #include "modules/framework/input_locks.h"
 #include "modules/game_models/user_data.h"
 #include "modules/game_services/display_values.h"
@@ -33,7 +34,7 @@ void NonogramGameStartFlow::DescribeService(wirra::ServiceBuilder<NonogramGameSt
       .Constructor<std::shared_ptr<UserData>, std::shared_ptr<Transactor>, std::shared_ptr<DisplayValues>,
                    std::shared_ptr<UserPref>, std::shared_ptr<InputLock>, std::shared_ptr<INonogramTowerSide>,
                    std::shared_ptr<INonogramStartPopups>, std::shared_ptr<INonogramReplayAd>,
-                   std::shared_ptr<INonogramLevelBuilder>>();
+                   std::shared_ptr<INonogramLevelBuilder>, std::shared_ptr<BgmPlayer>>();
 }
 
 bool NonogramGameStartFlow::IsReplayedFromGallery(bool isReplay, NonogramLevelKey key,
@@ -104,7 +105,7 @@ eng::Task<NonogramGameStartResult> NonogramGameStartFlow::StartInnerAsync(Nonogr
   // The transition: input, the HUD's widgets and the tower's enter are held until the level shows.
   eng::Scope input = _s.inputLock->Lock();
   eng::Scope widgets = _s.tower->HideWidgets();
-  NonogramBgmPlayer::BeforePlay();
+  NonogramBgmPlayer::BeforePlay(_s.music.get());
   co_await _s.tower->VeilInAsync();
   eng::Scope blockEnter = _s.tower->BlockEnter();
   std::exception_ptr failure;
@@ -129,11 +130,11 @@ eng::Task<NonogramGameStartResult> NonogramGameStartFlow::StartInnerAsync(Nonogr
           _s.shown->DecreasePencil(*charge);
       }
       if (prepared.fresh) builder.SaveSnapshot(prepared);
-      NonogramBgmPlayer::AfterStart();
+      NonogramBgmPlayer::AfterStart(_s.music.get());
     } catch (...) {
       failure = std::current_exception();
       builder.Close();
-      NonogramBgmPlayer::Resume();
+      NonogramBgmPlayer::Resume(_s.music.get());
     }
   }
   co_await eng::NextFrame();
@@ -151,7 +152,8 @@ eng::Task<NonogramGameStartResult> NonogramGameStartFlow::StartInnerAsync(Nonogr
 void NonogramStagedLevelFlow::DescribeService(wirra::ServiceBuilder<NonogramStagedLevelFlow>& s) {
   s.Implements<INonogramStagedLevelFlow>()
       .Constructor<std::shared_ptr<UserData>, std::shared_ptr<UserPref>,
-                   std::shared_ptr<INonogramGameStartFlow>, std::shared_ptr<INonogramStartPopups>>();
+                   std::shared_ptr<INonogramGameStartFlow>,
+                   std::shared_ptr<INonogramDifficultySelectorOpener>>();
 }
 
 NonogramLevelKey NonogramStagedLevelFlow::NextLevel() const {
@@ -163,7 +165,7 @@ NonogramLevelKey NonogramStagedLevelFlow::NextLevel() const {
 void NonogramStagedLevelFlow::Run() {
   const auto key = NextLevel();
   if (key.levelIndex > NonogramThemeCollection::LastLevelIndex(key.difficulty)) {
-    _popups->OpenDifficultySelector();
+    _selector->Open();
     return;
   }
   if (_data->GetNonogramResultRepo(key.difficulty).IsCompleted(key.levelIndex))

@@ -10,6 +10,7 @@
 #include "lib/container/service_builder.h"
 
 namespace zintra {
+class BgmPlayer;
 class DisplayValues;
 class InputLock;
 class Transactor;
@@ -29,6 +30,7 @@ struct NonogramStartServices {
   std::shared_ptr<INonogramStartPopups> popups;
   std::shared_ptr<INonogramReplayAd> replayAd;
   std::shared_ptr<INonogramLevelBuilder> builder;
+  std::shared_ptr<BgmPlayer> music;  // none: the music is left alone
 };
 
 class NonogramGameStartFlow final : public INonogramGameStartFlow {
@@ -40,10 +42,11 @@ class NonogramGameStartFlow final : public INonogramGameStartFlow {
                         std::shared_ptr<InputLock> inputLock, std::shared_ptr<INonogramTowerSide> tower,
                         std::shared_ptr<INonogramStartPopups> popups,
                         std::shared_ptr<INonogramReplayAd> replayAd,
-                        std::shared_ptr<INonogramLevelBuilder> builder)
-      : _s{std::move(data),   std::move(transactor), std::move(shown),
-           std::move(pref),   std::move(inputLock),  std::move(tower),
-           std::move(popups), std::move(replayAd),   std::move(builder)} {}
+                        std::shared_ptr<INonogramLevelBuilder> builder,
+                        std::shared_ptr<BgmPlayer> music = nullptr)
+      : _s{std::move(data),      std::move(transactor), std::move(shown),  std::move(pref),
+           std::move(inputLock), std::move(tower),      std::move(popups), std::move(replayAd),
+           std::move(builder),   std::move(music)} {}
 
   eng::Task<NonogramGameStartResult> StartAsync(NonogramLevelKey key, NonogramStartOpts opts,
                                                 std::function<void()> onVeiled) override;
@@ -65,11 +68,11 @@ class NonogramStagedLevelFlow final : public INonogramStagedLevelFlow {
  public:
   NonogramStagedLevelFlow(std::shared_ptr<UserData> data, std::shared_ptr<UserPref> pref,
                           std::shared_ptr<INonogramGameStartFlow> start,
-                          std::shared_ptr<INonogramStartPopups> popups)
+                          std::shared_ptr<INonogramDifficultySelectorOpener> selector)
       : _data(std::move(data)),
         _pref(std::move(pref)),
         _start(std::move(start)),
-        _popups(std::move(popups)) {}
+        _selector(std::move(selector)) {}
   static void DescribeService(wirra::ServiceBuilder<NonogramStagedLevelFlow>& s);
   void Run() override;
   // The level the play button names: the selected difficulty's next level.
@@ -79,7 +82,7 @@ class NonogramStagedLevelFlow final : public INonogramStagedLevelFlow {
   std::shared_ptr<UserData> _data;
   std::shared_ptr<UserPref> _pref;
   std::shared_ptr<INonogramGameStartFlow> _start;
-  std::shared_ptr<INonogramStartPopups> _popups;
+  std::shared_ptr<INonogramDifficultySelectorOpener> _selector;
 };
 
 }  // namespace zintra::nonogram
