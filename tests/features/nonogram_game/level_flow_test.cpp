@@ -12,6 +12,7 @@
 #include "features/nonogram_game/flow/level_start_flow.h"
 #include "features/nonogram_game/level/nonogram_game_context.h"
 #include "features/nonogram_game/result/result_rules.h"
+#include "features/nonogram_game/skins/skin_controllers.h"
 #include "modules/framework/back_key_dispatcher.h"
 #include "modules/framework/input_locks.h"
 #include "modules/game_models/user_data.h"
@@ -332,6 +333,21 @@ TEST(DifficultySelector, HardOpensByProgressOrTheLockAndCanBeOpenedAfterTheTwelf
       {{.unlockedPref = true, .normalLevel = 30}, S::Unlocked},
   };
   for (const auto& c : cases) EXPECT_EQ(NonogramDifficultyRules::Compute(c.facts), c.expected);
+}
+
+TEST(BoardSkins, TheSkinButtonComesWithTheThirdCatOrASecondSkinAndItsBadgeUntilTheNightSkinIsOwned) {
+  EXPECT_FALSE(NonogramSkinButtonRules::IsSkinUnlocked(2, 1));
+  EXPECT_TRUE(NonogramSkinButtonRules::IsSkinUnlocked(3, 1));
+  EXPECT_TRUE(NonogramSkinButtonRules::IsSkinUnlocked(1, 2));
+  EXPECT_TRUE(NonogramSkinButtonRules::ShouldShowBadge(false, 0));
+  EXPECT_FALSE(NonogramSkinButtonRules::ShouldShowBadge(true, 0));
+  EXPECT_TRUE(NonogramSkinButtonRules::ShouldShowBadge(true, 1 << 5));
+  // Only three skins let something fall from a filled cell.
+  int withEffect = 0;
+  for (int s = 0; s < NonogramSkinKeyUtils::Count; ++s)
+    withEffect += NonogramSkinFillEffect::For(static_cast<NonogramSkinKey>(s)) != nullptr;
+  EXPECT_EQ(withEffect, 3);
+  EXPECT_EQ(NonogramSkinFillEffect::For(NonogramSkinKey::SkyDay), nullptr);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "engine/ui/raycaster.h"
 #include "features/nonogram_game/board/board_config_asset.h"
 #include "features/nonogram_game/level/nonogram_game.h"
+#include "features/nonogram_game/skins/skin_controllers.h"
 
 namespace zintra::nonogram {
 
@@ -129,6 +130,8 @@ NonogramGameContext& NonogramLevelStarter::Build(eng::Loop& loop, eng::Templates
        }())
     binder->Apply(*chipset);
   game.SetUp(context);
+  if (auto* effects = activity.Find("BoardOrigin/BoardView/Effects"))
+    NonogramSkinFillEffectController::AddControllerIfNecessary(context, *effects);
   return context;
 }
 
