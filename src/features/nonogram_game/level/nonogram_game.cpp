@@ -9,6 +9,7 @@
 #include "engine/input/input.h"
 #include "engine/tasks/scheduler.h"
 #include "engine/tween/tweens.h"
+#include "features/nonogram_game/input/control_layout.h"
 #include "features/nonogram_game/menu/menu_popup.h"
 #include "modules/framework/noticer.h"
 #include "modules/localization/localized_text.h"
@@ -57,7 +58,8 @@ void NonogramGame::Describe(eng::TypeBuilder<NonogramGame>& t) {
       .Field<&NonogramGame::_boardPanel>("boardPanel")
       .Field<&NonogramGame::_titleText>("titleText")
       .Field<&NonogramGame::_progressText>("progressText")
-      .Field<&NonogramGame::_menuButton>("menuButton");
+      .Field<&NonogramGame::_menuButton>("menuButton")
+      .Field<&NonogramGame::_mistakes>("mistakes");
 }
 
 void NonogramGame::SetUp(NonogramGameContext& context) {
@@ -203,6 +205,13 @@ void NonogramGame::ChangeControlType(NonogramControlType type) {
   if (_context->services.prefs) _context->services.prefs->SetControlType(type);
   _touchControl->SetActive(type == NonogramControlType::Touch);
   _crossControl->SetActive(type != NonogramControlType::Touch);
+  // The screen makes room for the control now in use.
+  auto& active = type == NonogramControlType::Touch ? _touchControl->GetObject() : _crossControl->GetObject();
+  if (auto* layout = active.Get<ControlLayout>())
+    ControlLayoutTargets::Apply(*layout, {_boardOrigin.Get(), _context->boardLayout.config.position.y,
+                                          _titleText ? &_titleText->GetObject() : nullptr,
+                                          _progressText ? &_progressText->GetObject() : nullptr,
+                                          _mistakes.Get(), &_hintButton->GetObject()});
 }
 
 void NonogramGame::ChangeSmartClueCompletion(bool on) {

@@ -87,6 +87,7 @@ class NonogramGame final : public eng::Component,
   std::vector<eng::Scope> _subscriptions;
   bool _completing = false, _menuOpen = false;
   eng::Ref<Clickable> _menuButton;
+  eng::Ref<eng::Object> _mistakes;
   std::shared_ptr<BackKeyDispatcher> _backKeys;
 };
 
