@@ -125,6 +125,7 @@ void GameApp::BindPlatform(wirra::Container& c) {
   c.Bind(Owned(*_platform));
   c.Bind(Owned(*_platform->preferences));  // the stored switches of the whole program
   c.Bind(Owned(*_renderer));
+  c.Bind(Owned(*_drawPass));
   c.Bind(Owned(*_input));
   c.Bind(Owned(*_sound));
   c.Bind(Owned(*_texts));

@@ -123,6 +123,7 @@ LevelServices LevelServicesFrom(wirra::Container& c, const eng::Folders& folders
   s.shown = c.Resolve<DisplayValues>();
   c.TryResolve(s.progress);
   s.backKeys = c.Resolve<BackKeyDispatcher>();
+  c.TryResolve(s.share);
   return s;
 }
 

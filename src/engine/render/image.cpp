@@ -60,23 +60,39 @@ Image LoadPng(const std::filesystem::path& path) {
   return DecodePng(bytes, path.string());
 }
 
-std::string EncodePng(const Image& image) {
+namespace {
+
+std::string Encode(const Image& image, std::uint32_t format, const void* pixels) {
   png_image png;
   std::memset(&png, 0, sizeof png);
   png.version = PNG_IMAGE_VERSION;
   png.width = static_cast<png_uint_32>(image.width);
   png.height = static_cast<png_uint_32>(image.height);
-  png.format = PNG_FORMAT_RGBA;
+  png.format = format;
   png_alloc_size_t size = 0;
-  if (!png_image_write_to_memory(&png, nullptr, &size, 0, image.rgba.data(), 0, nullptr)) {
+  if (!png_image_write_to_memory(&png, nullptr, &size, 0, pixels, 0, nullptr)) {
     throw ImageError(std::string("cannot encode PNG: ") + png.message);
   }
   std::string out(size, '\0');
-  if (!png_image_write_to_memory(&png, out.data(), &size, 0, image.rgba.data(), 0, nullptr)) {
+  if (!png_image_write_to_memory(&png, out.data(), &size, 0, pixels, 0, nullptr)) {
     throw ImageError(std::string("cannot encode PNG: ") + png.message);
   }
   out.resize(size);
   return out;
+}
+
+}  // namespace
+
+std::string EncodePng(const Image& image) {
+  return Encode(image, PNG_FORMAT_RGBA, image.rgba.data());
+}
+
+std::string EncodePngRgb(const Image& image) {
+  const std::size_t pixels = static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height);
+  std::vector<std::uint8_t> rgb(pixels * 3);
+  for (std::size_t p = 0; p < pixels && 4 * p + 2 < image.rgba.size(); ++p)
+    for (std::size_t c = 0; c < 3; ++c) rgb[3 * p + c] = image.rgba[4 * p + c];
+  return Encode(image, PNG_FORMAT_RGB, rgb.data());
 }
 
 void SavePng(const Image& image, const std::filesystem::path& path) {

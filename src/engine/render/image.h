@@ -30,6 +30,8 @@ Image DecodePng(std::span<const std::uint8_t> bytes, const std::string& name);
 Image LoadPng(const std::filesystem::path& path);
 // The same image gives the same bytes on every run and machine.
 std::string EncodePng(const Image& image);
+// The same without the alpha channel: 24-bit RGB pixels, for pictures that are always opaque.
+std::string EncodePngRgb(const Image& image);
 void SavePng(const Image& image, const std::filesystem::path& path);
 
 }  // namespace eng

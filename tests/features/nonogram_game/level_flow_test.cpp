@@ -350,5 +350,19 @@ TEST(BoardSkins, TheSkinButtonComesWithTheThirdCatOrASecondSkinAndItsBadgeUntilT
   EXPECT_EQ(NonogramSkinFillEffect::For(NonogramSkinKey::SkyDay), nullptr);
 }
 
+TEST(SharePicture, TheFileIsNamedByTheLocalSecondAndTheCutLeavesOutWhatLiesOffTheFrame) {
+  std::tm t{};
+  t.tm_year = 126, t.tm_mon = 11, t.tm_mday = 29, t.tm_hour = 14, t.tm_min = 5, t.tm_sec = 9;
+  EXPECT_EQ(SharePicture::FileName(t), "Zintra_Nonogram_261229_140509.png");
+  eng::Image frame(4, 3, {10, 20, 30, 255});
+  frame.Set(3, 0, {200, 0, 0, 255});
+  const auto cut = SharePicture::Crop(frame, {2, -1, 3, 2});
+  ASSERT_EQ(cut.width, 3);
+  ASSERT_EQ(cut.height, 2);
+  EXPECT_EQ(cut.At(0, 0).a, 0);  // above the frame
+  EXPECT_EQ(cut.At(1, 1).r, 200);
+  EXPECT_EQ(cut.At(2, 1).a, 0);  // right of it
+}
+
 }  // namespace
 }  // namespace zintra::nonogram

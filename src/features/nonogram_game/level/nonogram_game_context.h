@@ -11,6 +11,7 @@
 #include "features/nonogram_game/model/board_config.h"
 #include "features/nonogram_game/model/game_snapshot.h"
 #include "features/nonogram_game/model/level_play.h"
+#include "features/nonogram_game/result/share_picture.h"
 #include "modules/game_asset/color_chipset.h"
 
 namespace zintra {
@@ -36,6 +37,7 @@ struct LevelServices {
   std::shared_ptr<DisplayValues> shown;
   std::shared_ptr<ITowerProgressibleResolver> progress;
   std::shared_ptr<BackKeyDispatcher> backKeys;
+  std::shared_ptr<IResultSharePlatform> share;  // none: the result has nothing to share with
 };
 
 class NonogramGameContext final : public eng::Component {

@@ -1,9 +1,12 @@
 #include "features/nonogram_game/result/result_presenter.h"
 
+#include <ctime>
+
 #include "engine/audio/sound.h"
 #include "engine/core/address_uses.h"
 #include "engine/core/log.h"
 #include "engine/device/device.h"
+#include "engine/render/image.h"
 #include "engine/scene/rect_transform.h"
 #include "engine/tasks/scheduler.h"
 #include "engine/tween/tweens.h"
@@ -70,7 +73,11 @@ void NonogramResultPresenter::Describe(eng::TypeBuilder<NonogramResultPresenter>
       .Field<&NonogramResultPresenter::_pencilCost>("pencilCost", eng::Required)
       .Field<&NonogramResultPresenter::_goldWidget>("goldWidget", eng::Required)
       .Field<&NonogramResultPresenter::_goldValue>("goldValue", eng::Required)
-      .Field<&NonogramResultPresenter::_thumbnailFrame>("thumbnailFrame", eng::Required);
+      .Field<&NonogramResultPresenter::_thumbnailFrame>("thumbnailFrame", eng::Required)
+      .Field<&NonogramResultPresenter::_share>("share")
+      .Field<&NonogramResultPresenter::_shareRect>("shareRect")
+      .Field<&NonogramResultPresenter::_shareBadges>("shareBadges")
+      .Field<&NonogramResultPresenter::_hideOnShare>("hideOnShare");
 }
 
 NonogramResultPresenter& NonogramResultPresenter::Show(eng::Templates& templates,
@@ -172,8 +179,66 @@ void NonogramResultPresenter::FillContent(NonogramGameContext& context) {
   Connect(_nextLevel, [this] { Choose(NonogramGameExitMode::PlayNextLevel); });
   Connect(_backToGallery, [this] { Choose(NonogramGameExitMode::GalleryInner); });
   Connect(_replay, [this] { Choose(NonogramGameExitMode::Replay); });
+  if (_share) {
+    _share->GetObject().SetActive(false);  // this edition shares nothing from the result
+    Connect(_share, [this] { ShareResult(); });
+  }
+  if (_shareBadges) _shareBadges->SetActive(false);
   _backKeys = context.services.backKeys;
   if (_backKeys) _backKeys->Push(*this);
+}
+
+void NonogramResultPresenter::ShareResult(std::function<void(bool)> done) {
+  auto share = _context ? _context->services.share : nullptr;
+  auto* rect = _shareRect ? dynamic_cast<eng::RectTransform*>(&_shareRect->GetTransform()) : nullptr;
+  if (!share || !rect || _sharing) {
+    if (done) done(false);
+    return;
+  }
+  _sharing = true;
+  // Left out of the picture: the buttons and the money; the badges come in.
+  struct Hidden {
+    eng::Ref<eng::Object> object;
+    bool wasActive;
+  };
+  auto hidden = std::make_shared<std::vector<Hidden>>();
+  auto hide = [&](eng::Object* o) {
+    if (!o) return;
+    hidden->push_back({eng::Ref<eng::Object>(*o), o->ActiveSelf()});
+    o->SetActive(false);
+  };
+  hide(_goldWidget.Get());
+  hide(_replay ? &_replay->GetObject() : nullptr);
+  for (auto& o : _hideOnShare) hide(o.Get());
+  const float actionsAlpha = _actions->alpha;
+  _actions->alpha = 0;
+  if (_shareBadges) _shareBadges->SetActive(true);
+  const PixelRect area = share->OnFrame(*rect);
+  eng::Ref<NonogramResultPresenter> self(*this);
+  share->CaptureNextFrame([self, share, area, hidden, actionsAlpha, done](const eng::Image& frame) {
+    bool written = false;
+    try {
+      const auto picture = SharePicture::Crop(frame, area);
+      const auto& clock = *eng::TheDevice().clock;
+      const std::time_t at = static_cast<std::time_t>(clock.UtcNowMs() / 1000 + clock.LocalOffsetSeconds());
+      std::tm local{};
+      gmtime_r(&at, &local);
+      share->Share(SharePicture::FileName(local), eng::EncodePngRgb(picture));
+      written = true;
+    } catch (const std::exception& e) {
+      eng::LogError("ShareUtils: {}", e.what());
+    }
+    // The result comes back whatever happened.
+    for (auto& h : *hidden)
+      if (h.object) h.object->SetActive(h.wasActive);
+    if (self) {
+      auto& presenter = *self.Get();
+      presenter._actions->alpha = actionsAlpha;
+      if (presenter._shareBadges) presenter._shareBadges->SetActive(false);
+      presenter._sharing = false;
+    }
+    if (done) done(written);
+  });
 }
 
 void NonogramResultPresenter::OnDestroy() {

@@ -2,6 +2,7 @@
 // (new ones fly in), the wrong guesses of an imperfect solve, the gold slots with the button that
 // collects the new gold into the gold widget, and then the buttons that choose how to leave.
 #pragma once
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -33,6 +34,9 @@ class NonogramResultPresenter final : public eng::Component, public IBackKeyRece
   bool InvokeFromKeyInput() override;
   void InvokeFromIntention() override { InvokeFromKeyInput(); }
   const ResultActionPlan& Plan() const { return _plan; }
+  // The solved board as a picture for the share sheet, with the buttons and money left out and the
+  // game's badges in; `done` hears whether it was written. Its button stays hidden in this edition.
+  void ShareResult(std::function<void(bool)> done = {});
 
  protected:
   void OnDestroy() override;
@@ -60,6 +64,9 @@ class NonogramResultPresenter final : public eng::Component, public IBackKeyRece
   eng::Ref<loc::LocalizedText> _progressText;
   eng::Ref<eng::Text> _pencilCost, _goldValue;
   eng::Ref<eng::Object> _goldWidget, _thumbnailFrame;
+  eng::Ref<Clickable> _share;
+  eng::Ref<eng::Object> _shareRect, _shareBadges;
+  std::vector<eng::Ref<eng::Object>> _hideOnShare;
 
   NonogramGameContext* _context = nullptr;
   eng::Ref<NonogramGameContext> _contextRef;
@@ -69,7 +76,7 @@ class NonogramResultPresenter final : public eng::Component, public IBackKeyRece
   std::shared_ptr<BackKeyDispatcher> _backKeys;
   std::vector<eng::Scope> _subscriptions;
   int _shownGold = 0;
-  bool _acceptShown = false, _actionsShown = false, _chosen = false;
+  bool _acceptShown = false, _actionsShown = false, _chosen = false, _sharing = false;
 };
 
 }  // namespace zintra::nonogram
