@@ -40,6 +40,7 @@ std::string TextAt(Game& game, const std::string& suffix) {
 
 // A player twelve Normal puzzles in, with the play button on the tower.
 void TwelveSolved(Game& game) {
+  SCOPED_TRACE("twelve solved");
   auto& app = game.Driver().App();
   auto& data = app.GetPlayer().Data();
   ASSERT_TRUE(app.Project().Resolve<Transactor>()->ExecuteDebugAddCat(CatType::Rock));
@@ -116,6 +117,23 @@ TEST(Difficulty, ALockedHardSaysWhatOpensItAndTheChosenDifficultyClosesTheSelect
   ASSERT_TRUE(game.StepUntil(2, [&] { return TargetAt(game, "Panel/Normal").empty(); }));
   EXPECT_EQ(app.Project().Resolve<UserPref>()->SelectedNonogramDifficulty.Get(), 0);
   EXPECT_TRUE(TextAt(game, "NonogramPlayButton/MessageBubble/Text").empty());
+}
+
+TEST(Difficulty, TheSelectorsWordsFitInGermanChineseAndRussian) {
+  for (const char* language : {"de", "zh-Hans", "ru"}) {
+    SCOPED_TRACE(language);
+    AppOptions options;
+    options.language = language;
+    Game game(options);
+    TwelveSolved(game);
+    game.Do("tap " + TargetAt(game, "NonogramPlayButton/DifficultyButton"));
+    ASSERT_TRUE(game.StepUntil(2, [&] { return !TargetAt(game, "Panel/Locked").empty(); }));
+    game.Do("wait 0.5");
+    Shoot(game, std::string("difficulty_") + language);
+    auto texts = game.Do("texts").Get("texts");
+    for (std::size_t i = 0; i < texts.Size(); ++i)
+      EXPECT_FALSE(texts.At(i).Get("overflows").AsBool()) << texts.At(i).Get("path").AsString();
+  }
 }
 
 }  // namespace
