@@ -159,7 +159,8 @@ void GameApp::BindPlatform(wirra::Container& c) {
   if (auto* sprites = eng::SharedSprites()) c.Bind(Owned(*sprites));
   c.BindInterfacesTo(std::make_shared<PlayersCats>(*_player));
   // One veil for the whole run, over every change of scene and of activity.
-  auto veil = std::make_shared<SceneTransition>();
+  auto veil = std::make_shared<SceneTransition>(
+      std::shared_ptr<eng::Templates>(std::shared_ptr<void>(), _templates.get()));
   c.Bind(veil);
   c.Bind(std::shared_ptr<ISceneLoader>(std::make_shared<AppSceneLoader>(_towerRequests, veil)));
 }

@@ -19,6 +19,7 @@ void TitleUIForChineseBuild::Describe(eng::TypeBuilder<TitleUIForChineseBuild>& 
       .Inject<&TitleUIForChineseBuild::_sdk>("sdk")
       .Inject<&TitleUIForChineseBuild::_backKeys>("backKeys")
       .Inject<&TitleUIForChineseBuild::_container>("container")
+      .Inject<&TitleUIForChineseBuild::_templates>("templates")
       .Method<&TitleUIForChineseBuild::OpenAgeRatingPopup>("OpenAgeRatingPopup");
 }
 
@@ -43,10 +44,13 @@ void TitleUIForChineseBuild::PlayExit() {
 
 void TitleUIForChineseBuild::OpenAgeRatingPopup() {
   // The notice has a stack of its own over the panel's popup root, on the app's back key.
-  if (!_stack) _stack = std::make_shared<PopupStack>(_popupRoot->GetObject(), _backKeys);
-  wirra::Container* container = _container.get();
-  auto& popup = PopupStackUtils::OpenTemplate(
-      *_stack, [container](eng::Component& c) { container->Inject(c); }, kNoticePopup);
+  if (!_stack) {
+    wirra::Container* container = _container.get();
+    _stack = std::make_shared<PopupStack>(
+        _popupRoot->GetObject(), _backKeys,
+        ScreenBuilder(_templates, [container](eng::Component& c) { container->Inject(c); }));
+  }
+  auto& popup = PopupStackUtils::OpenTemplate(*_stack, kNoticePopup);
   // In the player's language, and again in the next one after a switch.
   popup.GetRequired<OkPopup>().FillContent(
       OkForm::Content(loc::TextForm(kNoticeKey)).Title(loc::TextForm(kTitleKey)));

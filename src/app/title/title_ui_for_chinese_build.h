@@ -44,6 +44,7 @@ class TitleUIForChineseBuild final : public eng::Component {
   std::shared_ptr<SdkManager> _sdk;
   std::shared_ptr<BackKeyDispatcher> _backKeys;
   std::shared_ptr<wirra::Container> _container;
+  std::shared_ptr<eng::Templates> _templates;
   std::shared_ptr<PopupStack> _stack;
   eng::Scope _updateClicked, _ageRatingClicked;
 };

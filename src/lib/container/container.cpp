@@ -6,6 +6,7 @@
 #include "engine/scene/object.h"
 #include "engine/templates/templates.h"
 #include "lib/container/constructor.h"
+#include "lib/container/object_context.h"
 
 namespace wirra {
 namespace {
@@ -130,7 +131,20 @@ Any Container::Resolve(const TypeInfo& type, std::int32_t id) {
 }
 
 Any Container::ResolveAll(const TypeInfo& listType, std::int32_t id) {
+  // The buffers are pooled: building a service may collect again while a collection is under way.
+  static std::vector<std::vector<Any>> pool;
   std::vector<Any> items;
+  if (!pool.empty()) {
+    items = std::move(pool.back());
+    pool.pop_back();
+  }
+  struct GiveBack {
+    std::vector<Any>& items;
+    ~GiveBack() {
+      items.clear();
+      pool.push_back(std::move(items));
+    }
+  } giveBack{items};
   Collect(*listType.element, id, [&](const Any& a) { items.push_back(a); }, true);
   return listType.makeList(items);
 }
@@ -164,6 +178,27 @@ void Container::Inject(const Any& object, const ArgumentArray& extra) {
 }
 
 void Container::Inject(eng::Component& component, const ArgumentArray& extra) {
+  if (&component.Type() == &eng::TypeOf<SceneObjectContext>()) {
+    ContainerOf(static_cast<SceneObjectContext&>(component), extra);
+    return;
+  }
+  if (auto* context = SceneObjectContext::Nearest(component.GetObject())) {
+    Container& own = ContainerOf(*context, extra);
+    if (&own != this) return own.InjectHere(component, extra);
+  }
+  InjectHere(component, extra);
+}
+
+Container& Container::ContainerOf(SceneObjectContext& context, const ArgumentArray& extra) {
+  if (!context.Installed()) {
+    eng::Object* above = context.GetObject().Parent();
+    SceneObjectContext* outer = above ? SceneObjectContext::Nearest(*above) : nullptr;
+    context.Install(outer ? ContainerOf(*outer, extra) : *this, extra);
+  }
+  return context.GetContainer();
+}
+
+void Container::InjectHere(eng::Component& component, const ArgumentArray& extra) {
   const eng::TypeDesc& type = component.Type();
   for (const ComponentField& field : PlanOf(type)) {
     std::shared_ptr<void> value;
@@ -215,6 +250,11 @@ eng::Object& Container::InstantiateTemplate(eng::Templates& templates, std::stri
   eng::Object& copy = InstantiateTemplateDeactivated(templates, address, parent, extra);
   copy.SetActive(true);
   return copy;
+}
+
+eng::Object& Container::InstantiateTemplate(eng::Templates& templates, std::string_view address,
+                                            eng::Scene& scene, const ArgumentArray& extra) {
+  return templates.Instantiate(address, scene, [this, extra](eng::Component& c) { Inject(c, extra); });
 }
 
 std::shared_ptr<void> Container::CastOrThrow(const Any& any, const TypeInfo& type) {

@@ -13,10 +13,13 @@
 namespace eng {
 class Component;
 class Object;
+class Scene;
 class Templates;
 }  // namespace eng
 
 namespace wirra {
+
+class SceneObjectContext;
 
 class Container {
  public:
@@ -110,7 +113,8 @@ class Container {
     return As<T>(Instantiate(TypeOf<T>(), extra));
   }
   void Inject(const Any& object, const ArgumentArray& extra = {});
-  // A component's described fields in name order, then its after-inject method.
+  // A component's described fields in name order, then its after-inject method. A component under
+  // an object context is injected by that context's container, which is filled first.
   void Inject(eng::Component& component, const ArgumentArray& extra = {});
 
   // A copy injected before any of its components wakes, left inactive, or then activated.
@@ -123,6 +127,12 @@ class Container {
                                               eng::Object& parent, const ArgumentArray& extra = {});
   eng::Object& InstantiateTemplate(eng::Templates& templates, std::string_view address, eng::Object& parent,
                                    const ArgumentArray& extra = {});
+  // A root of the scene.
+  eng::Object& InstantiateTemplate(eng::Templates& templates, std::string_view address, eng::Scene& scene,
+                                   const ArgumentArray& extra = {});
+
+  // A ready object under its type, its interfaces, or both (the scene bindings' form).
+  void BindInstance(const TypeInfo& type, Any instance, BindFlag flag, std::int32_t id);
 
   // Resolves the object to T: std::bad_cast when it is bound under T but is not one.
   template <typename T>
@@ -135,7 +145,10 @@ class Container {
   }
 
  private:
-  void BindInstance(const TypeInfo& type, Any instance, BindFlag flag, std::int32_t id);
+  // The component's own fields, with this container.
+  void InjectHere(eng::Component& component, const ArgumentArray& extra);
+  // The container of an object context, filled first (under the context above it, or this one).
+  Container& ContainerOf(SceneObjectContext& context, const ArgumentArray& extra);
   void BindType(const TypeInfo& type, BindFlag flag, std::int32_t id, ProvideDelegate provider,
                 ArgumentArray arguments, bool nonLazy);
   template <typename F>

@@ -4,7 +4,6 @@
 #include "engine/ui/raycaster.h"
 #include "modules/framework/back_key_receiver.h"
 #include "modules/framework/exit_handlers.h"
-#include "modules/framework/screen_templates.h"
 
 namespace zintra {
 
@@ -14,10 +13,10 @@ const eng::RegisterType<ActivityExitObserver> observer;
 const eng::RegisterType<ActivityStartButton> startButton;
 }  // namespace
 
-ActivityManager::ActivityManager(eng::Injector inject, std::shared_ptr<InstanceProviderMap> instanceProviders,
+ActivityManager::ActivityManager(ScreenBuilder build, std::shared_ptr<InstanceProviderMap> instanceProviders,
                                  eng::Object* parent, std::shared_ptr<Spinner> spinner,
                                  std::shared_ptr<BackKeyDispatcher> backKeyDispatcher)
-    : _inject(std::move(inject)),
+    : _build(std::move(build)),
       _instanceProviders(std::move(instanceProviders)),
       _parent(parent),
       _spinner(std::move(spinner)),
@@ -26,7 +25,7 @@ ActivityManager::ActivityManager(eng::Injector inject, std::shared_ptr<InstanceP
 eng::Object& ActivityManager::PrepareContainer(std::string_view name) {
   if (!_parent) throw std::logic_error("activities started without an activity root");
   // Activated only once its activity is wired.
-  auto& container = ScreenTemplates().Instantiate(kContainerAddress, *_parent, {}, eng::Activation::Inactive);
+  auto& container = _build.BuildPlain(kContainerAddress, *_parent);
   container.SetName(std::string(name));
   return container;
 }
@@ -34,7 +33,7 @@ eng::Object& ActivityManager::PrepareContainer(std::string_view name) {
 eng::Object& ActivityManager::StartDeactivated(std::string_view address) {
   auto& container = PrepareContainer(address);
   try {
-    auto& activity = ScreenTemplates().Instantiate(address, container, _inject, eng::Activation::Inactive);
+    auto& activity = _build.Build(address, container);
     activity.SetName(std::string(address));
     ConnectInstance(activity, container);
     container.SetActive(true);

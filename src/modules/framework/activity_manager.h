@@ -12,6 +12,7 @@
 #include "modules/framework/back_key_dispatcher.h"
 #include "modules/framework/exit_handler.h"
 #include "modules/framework/instance_providers.h"
+#include "modules/framework/screen_builder.h"
 #include "modules/framework/spinner.h"
 
 namespace zintra {
@@ -20,7 +21,7 @@ class ActivityManager {
  public:
   static constexpr const char* kContainerAddress = "ActivityContainer";
 
-  ActivityManager(eng::Injector inject, std::shared_ptr<InstanceProviderMap> instanceProviders,
+  ActivityManager(ScreenBuilder build, std::shared_ptr<InstanceProviderMap> instanceProviders,
                   eng::Object* parent, std::shared_ptr<Spinner> spinner,
                   std::shared_ptr<BackKeyDispatcher> backKeyDispatcher);
 
@@ -38,7 +39,7 @@ class ActivityManager {
   static void InternalOnAfterExitActivity(eng::Object& container);
 
  private:
-  eng::Injector _inject;
+  ScreenBuilder _build;
   std::shared_ptr<InstanceProviderMap> _instanceProviders;
   eng::Ref<eng::Object> _parent;
   std::shared_ptr<Spinner> _spinner;

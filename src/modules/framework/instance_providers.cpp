@@ -3,8 +3,6 @@
 #include <deque>
 #include <stdexcept>
 
-#include "modules/framework/screen_templates.h"
-
 namespace zintra {
 
 namespace {
@@ -16,10 +14,6 @@ struct Shelves {
 Shelves& TheShelves() {
   static Shelves shelves;
   return shelves;
-}
-
-eng::Object& BuildDeactivated(std::string_view address, eng::Object& parent, const eng::Injector& inject) {
-  return ScreenTemplates().Instantiate(address, parent, inject, eng::Activation::Inactive);
 }
 }  // namespace
 
@@ -56,7 +50,7 @@ eng::Task<eng::Ref<eng::Object>> InstanceProvider::ProvideDeactivatedAsync(
     eng::Ref<eng::Object> parent) const {
   auto delegate = _delegate;
   auto address = _address;
-  const eng::Injector inject = _inject ? *_inject : eng::Injector{};
+  const ScreenBuilder build = _build ? *_build : ScreenBuilder();
   std::shared_ptr<DependencyShelf> shelf;
   eng::Task<> collecting;
   if (delegate->Collects()) {
@@ -67,7 +61,7 @@ eng::Task<eng::Ref<eng::Object>> InstanceProvider::ProvideDeactivatedAsync(
   if (delegate->Provides()) {
     object = co_await delegate->ProvideDeactivatedAsync(address, parent);
   } else {
-    object = eng::Ref<eng::Object>(BuildDeactivated(address, parent.Follow(), inject));
+    object = eng::Ref<eng::Object>(build.Build(address, parent.Follow()));
   }
   if (!object) throw std::runtime_error("the provider of " + address + " made no object");
   object->SetName(address);
@@ -102,7 +96,7 @@ bool InstanceProviderMap::TryGet(std::string_view address, std::unique_ptr<Insta
     entry.factory = nullptr;
   }
   if (!entry.delegate) throw std::logic_error("the provider of " + std::string(address) + " is empty");
-  out = std::make_unique<InstanceProvider>(&_inject, std::string(address), entry.delegate);
+  out = std::make_unique<InstanceProvider>(&_build, std::string(address), entry.delegate);
   return true;
 }
 
@@ -110,7 +104,7 @@ eng::Task<eng::Ref<eng::Object>> InstanceProviderMap::ProvideDeactivatedAsync(st
                                                                               eng::Ref<eng::Object> parent) {
   std::unique_ptr<InstanceProvider> provider;
   if (TryGet(address, provider)) co_return co_await provider->ProvideDeactivatedAsync(parent);
-  co_return eng::Ref<eng::Object>(BuildDeactivated(address, parent.Follow(), _inject));
+  co_return eng::Ref<eng::Object>(_build.Build(address, parent.Follow()));
 }
 
 }  // namespace zintra

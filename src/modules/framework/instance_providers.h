@@ -14,6 +14,7 @@
 #include "engine/scene/object.h"
 #include "engine/tasks/task.h"
 #include "engine/templates/templates.h"
+#include "modules/framework/screen_builder.h"
 
 namespace zintra {
 
@@ -55,14 +56,14 @@ class IInstanceProvideDelegate {
 
 class InstanceProvider {
  public:
-  InstanceProvider(const eng::Injector* inject, std::string address,
+  InstanceProvider(const ScreenBuilder* build, std::string address,
                    std::shared_ptr<IInstanceProvideDelegate> d)
-      : _inject(inject), _address(std::move(address)), _delegate(std::move(d)) {}
+      : _build(build), _address(std::move(address)), _delegate(std::move(d)) {}
   // The object, named after the address, still inactive.
   eng::Task<eng::Ref<eng::Object>> ProvideDeactivatedAsync(eng::Ref<eng::Object> parent) const;
 
  private:
-  const eng::Injector* _inject;
+  const ScreenBuilder* _build;
   std::string _address;
   std::shared_ptr<IInstanceProvideDelegate> _delegate;
 };
@@ -70,7 +71,7 @@ class InstanceProvider {
 class InstanceProviderMap {
  public:
   using Factory = std::function<std::shared_ptr<IInstanceProvideDelegate>()>;
-  explicit InstanceProviderMap(eng::Injector inject) : _inject(std::move(inject)) {}
+  explicit InstanceProviderMap(ScreenBuilder build) : _build(std::move(build)) {}
 
   // An address already present is an error.
   void Add(std::string address, std::shared_ptr<IInstanceProvideDelegate> delegate);
@@ -78,14 +79,14 @@ class InstanceProviderMap {
   void Add(std::string address, Factory factory);
   bool TryGet(std::string_view address, std::unique_ptr<InstanceProvider>& out);
   eng::Task<eng::Ref<eng::Object>> ProvideDeactivatedAsync(std::string address, eng::Ref<eng::Object> parent);
-  const eng::Injector& Injector() const { return _inject; }
+  const ScreenBuilder& Builder() const { return _build; }
 
  private:
   struct Entry {
     std::shared_ptr<IInstanceProvideDelegate> delegate;
     Factory factory;
   };
-  eng::Injector _inject;
+  ScreenBuilder _build;
   std::unordered_map<std::string, Entry> _registry;
 };
 

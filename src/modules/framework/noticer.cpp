@@ -4,18 +4,18 @@
 #include "engine/scene/rect_transform.h"
 #include "engine/scene/scene.h"
 #include "engine/tween/tweens.h"
-#include "modules/framework/screen_templates.h"
 
 namespace zintra {
 
-void Noticer::Initialize() {
+void Noticer::Initialize(std::shared_ptr<eng::Templates> templates) {
+  _templates = std::move(templates);
   if (_instance) return;
-  _loaded = HasScreenTemplates() && ScreenTemplates().Has(kAddress);
+  _loaded = _templates && _templates->Has(kAddress);
 }
 
 void Noticer::Instantiate() {
-  auto& toast = ScreenTemplates().Instantiate(kAddress, eng::Loop::Current().Persistent(), {},
-                                              eng::Activation::Inactive);
+  auto& toast =
+      _templates->Instantiate(kAddress, eng::Loop::Current().Persistent(), {}, eng::Activation::Inactive);
   _instance = eng::Ref<eng::Object>(toast);
   _uiGroup = eng::Ref<eng::CanvasGroup>(toast.GetInChildren<eng::CanvasGroup>(true));
   _text = eng::Ref<loc::LocalizedText>(toast.GetInChildren<loc::LocalizedText>(true));
@@ -25,7 +25,7 @@ void Noticer::Instantiate() {
 
 void Noticer::Show(const loc::TextForm& message, float offsetY) {
   if (!_instance) {
-    if (!_loaded || !eng::Loop::Exists()) return;
+    if (!_loaded || !_templates || !eng::Loop::Exists()) return;
     Instantiate();
   }
   auto& group = _uiGroup.Follow();

@@ -6,6 +6,7 @@
 
 #include "engine/core/ref.h"
 #include "engine/scene/object.h"
+#include "engine/templates/templates.h"
 #include "engine/ui/canvas_group.h"
 #include "modules/localization/localized_text.h"
 
@@ -16,8 +17,9 @@ class Noticer {
   static constexpr const char* kAddress = "CanvasNoti";
   static constexpr float kFadeIn = 0.15f, kHold = 1.5f, kFadeOut = 0.3f;  // 1.95 s in all
 
-  // Once the app has started: the toast can be shown from then on.
-  static void Initialize();
+  // Once the app has started, with its templates: the toast can be shown from then on. None forgets
+  // them (the app has ended).
+  static void Initialize(std::shared_ptr<eng::Templates> templates);
   // Dropped quietly before Initialize. offsetY lifts it above its usual place.
   static void Show(const loc::TextForm& message, float offsetY = 0);
   // A string shown as it stands.
@@ -28,6 +30,7 @@ class Noticer {
 
  private:
   static void Instantiate();
+  static inline std::shared_ptr<eng::Templates> _templates;
   static inline bool _loaded = false;
   static inline eng::Ref<eng::Object> _instance;
   static inline eng::Ref<eng::CanvasGroup> _uiGroup;

@@ -3,7 +3,6 @@
 #include "engine/scene/rect_transform.h"
 #include "engine/tween/tweens.h"
 #include "modules/framework/placement.h"
-#include "modules/framework/screen_templates.h"
 
 namespace zintra {
 
@@ -78,21 +77,22 @@ void PointerGuideLayer::OnPointerClick(eng::PointerEventData&) {
   });
 }
 
-PointerGuider::PointerGuider(eng::Injector inject, std::shared_ptr<InputLock> inputLock,
+PointerGuider::PointerGuider(ScreenBuilder build, std::shared_ptr<InputLock> inputLock,
                              std::shared_ptr<InterruptionLock>, eng::Object& hudRoot)
-    : _inject(std::move(inject)), _inputLock(std::move(inputLock)), _hudRoot(hudRoot) {}
+    : _build(std::move(build)), _inputLock(std::move(inputLock)), _hudRoot(hudRoot) {}
 
 eng::Task<eng::Ref<PointerGuideLayer>> PointerGuider::CreateAsync(glm::vec2 pointerPosition,
                                                                   PointerGuideOption opt) {
   {
     auto locked = _inputLock->Lock();  // released whether the template comes or not
-    if (!ScreenTemplates().Has(kAddress)) throw eng::MissingAssetError(kAddress);
+    if (!_build.Has(kAddress)) throw eng::MissingAssetError(kAddress);
   }
   co_return eng::Ref<PointerGuideLayer>(Create(pointerPosition, opt));
 }
 
 PointerGuideLayer& PointerGuider::Create(glm::vec2 pointerPosition, const PointerGuideOption& opt) {
-  auto& made = ScreenTemplates().Instantiate(kAddress, _hudRoot.Follow(), _inject);
+  auto& made = _build.Build(kAddress, _hudRoot.Follow());
+  made.SetActive(true);
   auto& layer = made.GetRequired<PointerGuideLayer>();
   _inst = eng::Ref<PointerGuideLayer>(layer);
   layer.SetContainerPosition(pointerPosition);

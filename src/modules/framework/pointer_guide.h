@@ -16,6 +16,7 @@
 #include "engine/ui/sprite_image.h"
 #include "modules/framework/input_locks.h"
 #include "modules/framework/interruption_lock.h"
+#include "modules/framework/screen_builder.h"
 
 namespace zintra {
 
@@ -61,7 +62,7 @@ class PointerGuider {
  public:
   static constexpr const char* kAddress = "PointerGuideLayer";
 
-  PointerGuider(eng::Injector inject, std::shared_ptr<InputLock> inputLock,
+  PointerGuider(ScreenBuilder build, std::shared_ptr<InputLock> inputLock,
                 std::shared_ptr<InterruptionLock> interruptionLock, eng::Object& hudRoot);
   ~PointerGuider() { Dispose(); }
 
@@ -74,7 +75,7 @@ class PointerGuider {
   void Dispose();
 
  private:
-  eng::Injector _inject;
+  ScreenBuilder _build;
   std::shared_ptr<InputLock> _inputLock;
   eng::Ref<eng::Object> _hudRoot;
   eng::Ref<PointerGuideLayer> _inst;

@@ -6,15 +6,13 @@
 #include "engine/tasks/scheduler.h"
 #include "lib/ui_canvas_kit/clickable.h"
 #include "modules/framework/exit_handlers.h"
-#include "modules/framework/screen_templates.h"
 
 namespace zintra {
 
-PopupOpener::PopupOpener(std::shared_ptr<PopupStack> popupStack, eng::Injector inject,
+PopupOpener::PopupOpener(std::shared_ptr<PopupStack> popupStack,
                          std::shared_ptr<InstanceProviderMap> instanceProviders,
                          std::shared_ptr<Spinner> spinner)
     : _popupStack(std::move(popupStack)),
-      _inject(std::move(inject)),
       _instanceProviders(std::move(instanceProviders)),
       _spinner(std::move(spinner)) {}
 
@@ -32,7 +30,7 @@ eng::Task<eng::Ref<eng::Object>> PopupOpener::OpenAsync(std::string address) {
     co_return co_await AwaitProvided(std::move(provided), container);
   }
   // Templates are read at once from the packaged data: a known address opens within the call.
-  if (!ScreenTemplates().Has(address)) {
+  if (!_popupStack->Builder().Has(address)) {
     eng::LogError("[PopupOpener] no popup at address \"{}\"", address);
     throw eng::MissingAssetError(address);
   }
@@ -57,22 +55,21 @@ eng::Task<eng::Ref<eng::Object>> PopupOpener::AwaitProvided(eng::Task<eng::Ref<e
 }
 
 eng::Object& PopupOpener::OpenWithTemplate(std::string_view address) {
-  return PopupStackUtils::OpenTemplate(*_popupStack, _inject, address);
+  return PopupStackUtils::OpenTemplate(*_popupStack, address);
 }
 
-PopupPool::PopupPool(eng::Injector inject, std::string address, std::shared_ptr<PopupStack> stack,
-                     std::shared_ptr<Spinner> spinner, eng::Object& stage)
+PopupPool::PopupPool(std::string address, std::shared_ptr<PopupStack> stack, std::shared_ptr<Spinner> spinner,
+                     eng::Object& stage)
     : _popupStack(std::move(stack)), _spinner(std::move(spinner)) {
-  if (!ScreenTemplates().Has(address)) eng::LogError("[PopupPool] no popup at address \"{}\"", address);
-  _pool = std::make_shared<ObjectPool>(
-      std::move(address), stage,
-      [inject = std::move(inject)](ObjectPool& pool, eng::Object& parent) -> eng::Object& {
-        auto& popup =
-            ScreenTemplates().Instantiate(pool.Address(), parent, inject, eng::Activation::Inactive);
-        if (!popup.Get<IExitHandler>()) popup.Add<ExitHandlerDoNothing>();
-        popup.Add<ExitObserverReturnToPool>().pool = pool.weak_from_this();
-        return popup;
-      });
+  const ScreenBuilder& build = _popupStack->Builder();
+  if (!build.Has(address)) eng::LogError("[PopupPool] no popup at address \"{}\"", address);
+  _pool = std::make_shared<ObjectPool>(std::move(address), stage,
+                                       [build](ObjectPool& pool, eng::Object& parent) -> eng::Object& {
+                                         auto& popup = build.Build(pool.Address(), parent);
+                                         if (!popup.Get<IExitHandler>()) popup.Add<ExitHandlerDoNothing>();
+                                         popup.Add<ExitObserverReturnToPool>().pool = pool.weak_from_this();
+                                         return popup;
+                                       });
 }
 
 eng::Task<eng::Ref<eng::Object>> PopupPool::OpenDeactivatedAsync() {
@@ -91,7 +88,7 @@ eng::Task<eng::Ref<eng::Object>> PopupPool::OpenDeactivatedAsync() {
 
 PopupPool PopupPoolFactory::CreatePool(std::string address) const {
   if (!_stage) throw std::logic_error("the popup stage has gone");
-  return PopupPool(_inject, std::move(address), _popupStack, _spinner, *_stage);
+  return PopupPool(std::move(address), _popupStack, _spinner, *_stage);
 }
 
 eng::Object& PopupPoolFactory::CreateStage(eng::Object& parent) {

@@ -1,6 +1,6 @@
 // Features open popups by address and get the popup's root back once it is shown and stacked: from a
 // provider registered for the address, else from the template at that address built through the
-// container's injector. Often-used popups are pooled: closed, they are parked and rented again.
+// stack's builder. Often-used popups are pooled: closed, they are parked and rented again.
 #pragma once
 #include <memory>
 #include <string>
@@ -17,8 +17,8 @@ namespace zintra {
 
 class PopupOpener {
  public:
-  PopupOpener(std::shared_ptr<PopupStack> popupStack, eng::Injector inject,
-              std::shared_ptr<InstanceProviderMap> instanceProviders, std::shared_ptr<Spinner> spinner);
+  PopupOpener(std::shared_ptr<PopupStack> popupStack, std::shared_ptr<InstanceProviderMap> instanceProviders,
+              std::shared_ptr<Spinner> spinner);
 
   // Completes once the popup is active and wired, within the call when nothing must be waited for.
   // An unknown address is a logged error and a failed task.
@@ -31,7 +31,6 @@ class PopupOpener {
                                                  eng::Ref<eng::Object> container);
 
   std::shared_ptr<PopupStack> _popupStack;
-  eng::Injector _inject;
   std::shared_ptr<InstanceProviderMap> _instanceProviders;
   std::shared_ptr<Spinner> _spinner;
 };
@@ -41,8 +40,8 @@ class PopupOpener {
 class PopupPool {
  public:
   PopupPool() = default;
-  PopupPool(eng::Injector inject, std::string address, std::shared_ptr<PopupStack> stack,
-            std::shared_ptr<Spinner> spinner, eng::Object& stage);
+  PopupPool(std::string address, std::shared_ptr<PopupStack> stack, std::shared_ptr<Spinner> spinner,
+            eng::Object& stage);
 
   bool IsInvalid() const { return !_pool; }
   // A pooled popup wired into the stack but not yet active: the caller fills it, then activates it.
@@ -57,19 +56,14 @@ class PopupPool {
 
 class PopupPoolFactory {
  public:
-  PopupPoolFactory(eng::Injector inject, std::shared_ptr<PopupStack> stack, std::shared_ptr<Spinner> spinner,
-                   eng::Object& stage)
-      : _inject(std::move(inject)),
-        _popupStack(std::move(stack)),
-        _spinner(std::move(spinner)),
-        _stage(stage) {}
+  PopupPoolFactory(std::shared_ptr<PopupStack> stack, std::shared_ptr<Spinner> spinner, eng::Object& stage)
+      : _popupStack(std::move(stack)), _spinner(std::move(spinner)), _stage(stage) {}
 
   PopupPool CreatePool(std::string address) const;
   // "PopupSingletons" under the parent: inactive, stretched over it; where pooled popups wait.
   static eng::Object& CreateStage(eng::Object& parent);
 
  private:
-  eng::Injector _inject;
   std::shared_ptr<PopupStack> _popupStack;
   std::shared_ptr<Spinner> _spinner;
   eng::Ref<eng::Object> _stage;

@@ -1,13 +1,13 @@
 #include "modules/framework/popup_stack.h"
 
 #include "engine/core/log.h"
+#include "engine/scene/scene.h"
 #include "engine/tasks/scheduler.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/raycaster.h"
 #include "modules/framework/back_key_receiver.h"
 #include "modules/framework/exit_handlers.h"
-#include "modules/framework/screen_templates.h"
 #include "modules/framework/touch_block_pool.h"
 
 namespace zintra {
@@ -32,19 +32,58 @@ class PopupBackKeyDelegate final : public IBackKeyDelegate {
   std::shared_ptr<IBackKeyDelegate> _own;
 };
 
-// Once a frame: the container goes when its popup and touch block have both left it.
+const eng::RegisterType<PopupConfigProvider> configProvider;
+const eng::RegisterType<PopupExitObserver> exitObserver;
+
+}  // namespace
+
+// On each container the stack made: where it goes back to once empty, and the sorting it came with.
+class PopupContainerReturn final : public eng::Component {
+ public:
+  static void Describe(eng::TypeBuilder<PopupContainerReturn>& t) { t.Base<eng::Component>(); }
+
+  // Parks the empty container for the next popup; destroys it when its stack has gone.
+  void Release() {
+    eng::Object& container = GetObject();
+    auto containers = _containers.lock();
+    if (!containers || !containers->park) {
+      container.Destroy();
+      return;
+    }
+    container.SetActive(false);
+    if (auto* canvas = container.Get<eng::Canvas>()) {
+      canvas->overrideSorting = _overrideSorting;
+      canvas->sortingOrder = _sortingOrder;
+    }
+    if (auto* group = container.Get<eng::CanvasGroup>()) group->blocksRaycasts = true;
+    if (auto* raycaster = container.Get<eng::GraphicRaycaster>()) raycaster->SetEnabled(true);
+    container.SetParent(&*containers->park);
+    containers->parked.emplace_back(container);
+  }
+
+  std::weak_ptr<PopupStack::Containers> _containers;
+  bool _overrideSorting = false;
+  int _sortingOrder = 0;
+};
+
+namespace {
+
+const eng::RegisterType<PopupContainerReturn> containerReturn;
+
+// Once a frame: the container leaves when its popup and touch block have both left it.
 eng::Task<> CleanUpWhenEmpty(eng::Ref<eng::Object> container) {
   while (container) {
     if (container->Children().empty()) {
-      container->Destroy();
+      if (auto* back = container->Get<PopupContainerReturn>()) {
+        back->Release();
+      } else {
+        container->Destroy();
+      }
       co_return;
     }
     co_await eng::NextFrame();
   }
 }
-
-const eng::RegisterType<PopupConfigProvider> configProvider;
-const eng::RegisterType<PopupExitObserver> exitObserver;
 
 }  // namespace
 
@@ -63,18 +102,43 @@ void PopupExitObserver::Before(eng::Object& target) {
   PopupStack::InternalOnBeforeExitPopup(target);
 }
 
-PopupStack::PopupStack(eng::Object& root, std::shared_ptr<BackKeyDispatcher> backKeyDispatcher)
-    : _root(root), _backKeyDispatcher(std::move(backKeyDispatcher)) {}
+PopupStack::PopupStack(eng::Object& root, std::shared_ptr<BackKeyDispatcher> backKeyDispatcher,
+                       ScreenBuilder build)
+    : _root(root), _backKeyDispatcher(std::move(backKeyDispatcher)), _build(std::move(build)) {}
 
 eng::Object& PopupStack::PreparePopupContainer() {
+  if (!_root) throw std::logic_error("popups opened after their canvas has gone");
+  auto& parked = _containers->parked;
+  while (!parked.empty()) {
+    eng::Ref<eng::Object> container = parked.back();
+    parked.pop_back();
+    if (!container || container->IsDestroyed()) continue;
+    container->SetParent(&*_root);
+    return *container;
+  }
   // Built inactive, so that nothing in it wakes before the wiring ends.
-  return ScreenTemplates().Instantiate(kContainerAddress, *_root, {}, eng::Activation::Inactive);
+  auto& container = _build.BuildPlain(kContainerAddress, *_root);
+  ++_containers->made;
+  if (eng::Scene* scene = _root->GetScene()) {
+    if (!_containers->park) {
+      auto& park = scene->CreateObject("PopupContainerPark", nullptr, true);
+      park.SetActive(false);
+      _containers->park = eng::Ref<eng::Object>(park);
+    }
+    auto& back = container.Add<PopupContainerReturn>();
+    back._containers = _containers;
+    if (const auto* canvas = container.Get<eng::Canvas>()) {
+      back._overrideSorting = canvas->overrideSorting;
+      back._sortingOrder = canvas->sortingOrder;
+    }
+  }
+  return container;
 }
 
 void PopupStack::ActivatePopup(eng::Object& popup, eng::Object& container) {
   const auto* provider = popup.Get<PopupConfigProvider>();
   const PopupConfig config = provider ? provider->Get() : PopupConfig::Default();
-  TouchBlockPool::Instance().Rent(config.isTouchBlockVisible, container);
+  TouchBlockPool::Instance(_build.Templates()).Rent(config.isTouchBlockVisible, container);
   if (!popup.Get<IExitHandler>()) popup.Add<ExitHandlerImmediate>();
   if (!popup.Get<PopupExitObserver>()) popup.Add<PopupExitObserver>();
   auto own = BackKeyReceiver::FindTargetDelegate(popup);
@@ -151,17 +215,16 @@ void PopupStack::InternalOnBeforeExitPopup(eng::Object& popup) {
   if (auto* receiver = container->Get<BackKeyReceiver>()) receiver->Disconnect();
   if (!container->Children().empty()) {
     auto& block = *container->Children()[0];
-    if (&block != &popup) TouchBlockPool::Instance().Return(block);
+    if (auto* pool = TouchBlockPool::Existing(); pool && &block != &popup) pool->Return(block);
   }
   [[maybe_unused]] auto cleanUp = CleanUpWhenEmpty(eng::Ref<eng::Object>(*container));
 }
 
-eng::Object& PopupStackUtils::OpenTemplateDeactivated(PopupStack& stack, const eng::Injector& inject,
-                                                      std::string_view address) {
+eng::Object& PopupStackUtils::OpenTemplateDeactivated(PopupStack& stack, std::string_view address) {
   auto& container = stack.PreparePopupContainer();
   eng::Object* popup = nullptr;
   try {
-    popup = &ScreenTemplates().Instantiate(address, container, inject, eng::Activation::Inactive);
+    popup = &stack.Builder().Build(address, container);
     stack.ActivatePopup(*popup, container);
   } catch (...) {
     // A popup that could not be made or wired leaves no empty container behind.
@@ -171,9 +234,8 @@ eng::Object& PopupStackUtils::OpenTemplateDeactivated(PopupStack& stack, const e
   return *popup;
 }
 
-eng::Object& PopupStackUtils::OpenTemplate(PopupStack& stack, const eng::Injector& inject,
-                                           std::string_view address) {
-  auto& popup = OpenTemplateDeactivated(stack, inject, address);
+eng::Object& PopupStackUtils::OpenTemplate(PopupStack& stack, std::string_view address) {
+  auto& popup = OpenTemplateDeactivated(stack, address);
   popup.SetActive(true);
   return popup;
 }

@@ -11,7 +11,6 @@
 #include "modules/framework/back_key_dispatcher.h"
 #include "modules/framework/input_locks.h"
 #include "modules/framework/popup_sfx.h"
-#include "modules/framework/screen_templates.h"
 
 namespace zintra {
 
@@ -38,9 +37,9 @@ SceneTransition::~SceneTransition() {
 }
 
 void SceneTransition::Init() {
-  if (_view || !eng::Loop::Exists() || !HasScreenTemplates() || !ScreenTemplates().Has(kAddress)) return;
-  auto& view = ScreenTemplates().Instantiate(kAddress, eng::Loop::Current().Persistent(), {},
-                                             eng::Activation::Inactive);
+  if (_view || !eng::Loop::Exists() || !_templates || !_templates->Has(kAddress)) return;
+  auto& view =
+      _templates->Instantiate(kAddress, eng::Loop::Current().Persistent(), {}, eng::Activation::Inactive);
   _view = eng::Ref<eng::Object>(view);
   if (auto* bg = view.Find("Bg")) _bg = eng::Ref<eng::Graphic>(bg->Get<eng::Graphic>());
   if (auto* title = view.Find("Title")) _title = eng::Ref<eng::CanvasGroup>(title->Get<eng::CanvasGroup>());

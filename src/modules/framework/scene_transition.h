@@ -5,6 +5,7 @@
 #include "engine/core/ref.h"
 #include "engine/scene/object.h"
 #include "engine/tasks/task.h"
+#include "engine/templates/templates.h"
 #include "engine/tween/tween.h"
 
 namespace eng {
@@ -19,7 +20,9 @@ class SceneTransition {
   static constexpr float kFadeIn = 0.417f, kCovered = 0.6f, kFadeOut = 0.2f;
   static constexpr const char* kAddress = "SceneTransition";
 
-  SceneTransition() = default;
+  // The veil is made from the app's templates on first use; without them it only locks.
+  explicit SceneTransition(std::shared_ptr<eng::Templates> templates = nullptr)
+      : _templates(std::move(templates)) {}
   ~SceneTransition();
   SceneTransition(const SceneTransition&) = delete;
   SceneTransition& operator=(const SceneTransition&) = delete;
@@ -37,6 +40,7 @@ class SceneTransition {
  private:
   void Init();
   void Hidden();
+  std::shared_ptr<eng::Templates> _templates;
   bool _stateEnter = false;
   bool _locked = false;
   eng::Ref<eng::Object> _view;

@@ -8,8 +8,9 @@
 #include "lib/container/kernel.h"
 #include "lib/container/service_builder.h"
 #include "modules/framework/noticer.h"
-#include "modules/framework/screen_templates.h"
+#include "modules/framework/screen_builder.h"
 #include "modules/framework/system_services.h"
+#include "modules/framework/tooltip.h"
 
 namespace zintra {
 
@@ -30,26 +31,25 @@ class BackKeyTicker final : public wirra::ITickable {
   std::shared_ptr<eng::Input> _input;
 };
 
-// The app-wide views (the spinner, toasts, touch blocks) are built from the app's templates while
-// the project's container lives.
-class ScreenTemplatesBinding final : public wirra::IDisposable {
+// The app-wide views that have no owner of their own (toasts, tooltips) are built from the app's
+// templates while the project's container lives.
+class AppViews final : public wirra::IDisposable {
  public:
-  explicit ScreenTemplatesBinding(eng::Templates& templates) : _bound(BindScreenTemplates(templates)) {
-    Noticer::Initialize();
+  explicit AppViews(const std::shared_ptr<eng::Templates>& templates) {
+    Noticer::Initialize(templates);
+    Tooltipper::Instance().SetTemplates(templates);
   }
-  static void DescribeService(wirra::ServiceBuilder<ScreenTemplatesBinding>& s) {
-    s.Implements<wirra::IDisposable>();
+  static void DescribeService(wirra::ServiceBuilder<AppViews>& s) { s.Implements<wirra::IDisposable>(); }
+  void Dispose() override {
+    Noticer::Initialize(nullptr);
+    Tooltipper::Instance().SetTemplates(nullptr);
   }
-  void Dispose() override { _bound.Release(); }
-
- private:
-  eng::Scope _bound;
 };
 
 const wirra::RegisterInstaller project{
     "project", "screen services", [](wirra::Container& c) {
       auto templates = c.Resolve<eng::Templates>();
-      c.BindInterfacesTo(std::make_shared<ScreenTemplatesBinding>(*templates));
+      c.BindInterfacesTo(std::make_shared<AppViews>(templates));
       auto backKeyLock = std::make_shared<BackKeyLock>();
       auto backKeys = std::make_shared<BackKeyDispatcher>(*backKeyLock);
       auto inputLock = std::make_shared<InputLock>(backKeyLock);
@@ -58,7 +58,7 @@ const wirra::RegisterInstaller project{
       c.Bind(backKeys);
       c.Bind(inputLock);
       c.Bind(interruptions);
-      c.Bind(std::make_shared<Spinner>(inputLock, interruptions));
+      c.Bind(std::make_shared<Spinner>(inputLock, interruptions, templates));
       c.BindInterfacesTo(std::make_shared<BackKeyTicker>(backKeys, c.Resolve<eng::Input>()));
     }};
 
@@ -72,8 +72,9 @@ void InstallSystemServices(wirra::Container& c, eng::Scene& scene) {
   popups.Add<eng::GraphicRaycaster>();
   wirra::Container* container = &c;
   auto s = std::make_shared<SystemServices>(
-      [container](eng::Component& component) { container->Inject(component); }, popups, popups,
-      ActivityRoot::Instance(), c.Resolve<BackKeyDispatcher>(), c.Resolve<Spinner>());
+      ScreenBuilder(c.Resolve<eng::Templates>(),
+                    [container](eng::Component& component) { container->Inject(component); }),
+      popups, popups, ActivityRoot::Instance(), c.Resolve<BackKeyDispatcher>(), c.Resolve<Spinner>());
   c.Bind(s->sceneObjects);
   c.Bind(s->instanceProviders);
   c.Bind(s->tapLock);

@@ -4,16 +4,16 @@
 #include "engine/scene/loop.h"
 #include "engine/scene/scene.h"
 #include "engine/tween/tweens.h"
-#include "modules/framework/screen_templates.h"
 
 namespace zintra {
 
-void SpinnerProvider::Prewarm() {
+void SpinnerProvider::Prewarm(std::shared_ptr<eng::Templates> templates) {
+  _templates = std::move(templates);
   if (_inst) return;
   _inst = nullptr;
   _uiGroup = nullptr;
   // Templates are read from the packaged data at once; ready means the view can be made.
-  _ready = HasScreenTemplates() && ScreenTemplates().Has(kAddress);
+  _ready = _templates && _templates->Has(kAddress);
 }
 
 int SpinnerProvider::InvalidateHandle() {
@@ -24,9 +24,9 @@ int SpinnerProvider::InvalidateHandle() {
 void SpinnerProvider::Show(int token) {
   if (token != _token) return;
   if (!_inst) {
-    if (!_ready || !eng::Loop::Exists()) return;
-    auto& view = ScreenTemplates().Instantiate(kAddress, eng::Loop::Current().Persistent(), {},
-                                               eng::Activation::Inactive);
+    if (!_ready || !_templates || !eng::Loop::Exists()) return;
+    auto& view =
+        _templates->Instantiate(kAddress, eng::Loop::Current().Persistent(), {}, eng::Activation::Inactive);
     _inst = eng::Ref<eng::Object>(view);
     _uiGroup = eng::Ref<eng::CanvasGroup>(view.Get<eng::CanvasGroup>());
     _ready = false;
@@ -55,11 +55,12 @@ eng::Object* SpinnerProvider::GetInstance() {
   return _inst.Get();
 }
 
-Spinner::Spinner(std::shared_ptr<InputLock> inputLock, std::shared_ptr<InterruptionLock> interruptionLock)
+Spinner::Spinner(std::shared_ptr<InputLock> inputLock, std::shared_ptr<InterruptionLock> interruptionLock,
+                 std::shared_ptr<eng::Templates> templates)
     : _inputLock(std::move(inputLock)),
       _interruptionLock(std::move(interruptionLock)),
       _tracked(eng::HeldLocks::Track("Spinner", [this] { return IsHeld(); })) {
-  SpinnerProvider::Prewarm();
+  SpinnerProvider::Prewarm(std::move(templates));
   _token = SpinnerProvider::InvalidateHandle();
 }
 

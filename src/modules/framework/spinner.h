@@ -7,6 +7,7 @@
 #include "engine/core/ref.h"
 #include "engine/scene/object.h"
 #include "engine/tasks/task.h"
+#include "engine/templates/templates.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/canvas_group.h"
 #include "modules/framework/input_locks.h"
@@ -19,7 +20,8 @@ class SpinnerProvider {
   static constexpr const char* kAddress = "Spinner";
   static constexpr float kDelay = 0.3f, kFade = 0.3f;
 
-  static void Prewarm();
+  // From the app's templates; without them (or the view) the spinner locks and shows nothing.
+  static void Prewarm(std::shared_ptr<eng::Templates> templates);
   // Hides the view for the current token and issues the next one.
   static int InvalidateHandle();
   static void Show(int token);
@@ -28,6 +30,7 @@ class SpinnerProvider {
   static eng::Object* GetInstance();
 
  private:
+  static inline std::shared_ptr<eng::Templates> _templates;
   static inline bool _ready = false;
   static inline eng::Ref<eng::Object> _inst;
   static inline eng::Ref<eng::CanvasGroup> _uiGroup;
@@ -36,7 +39,8 @@ class SpinnerProvider {
 
 class Spinner {
  public:
-  Spinner(std::shared_ptr<InputLock> inputLock, std::shared_ptr<InterruptionLock> interruptionLock);
+  Spinner(std::shared_ptr<InputLock> inputLock, std::shared_ptr<InterruptionLock> interruptionLock,
+          std::shared_ptr<eng::Templates> templates = nullptr);
 
   // True only for the first holder, which locks input, holds an interruption and shows the view.
   bool Set();

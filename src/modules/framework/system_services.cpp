@@ -2,17 +2,17 @@
 
 namespace zintra {
 
-SystemServices::SystemServices(eng::Injector inject, eng::Object& popupRoot, eng::Object& hudRoot,
+SystemServices::SystemServices(ScreenBuilder build, eng::Object& popupRoot, eng::Object& hudRoot,
                                eng::Object* activityRoot,
                                std::shared_ptr<BackKeyDispatcher> backKeyDispatcher,
                                std::shared_ptr<Spinner> spinner) {
-  instanceProviders = std::make_shared<InstanceProviderMap>(inject);
+  instanceProviders = std::make_shared<InstanceProviderMap>(build);
   activities =
-      std::make_shared<ActivityManager>(inject, instanceProviders, activityRoot, spinner, backKeyDispatcher);
-  popupStack = std::make_shared<PopupStack>(popupRoot, backKeyDispatcher);
-  popupOpener = std::make_shared<PopupOpener>(popupStack, inject, instanceProviders, spinner);
+      std::make_shared<ActivityManager>(build, instanceProviders, activityRoot, spinner, backKeyDispatcher);
+  popupStack = std::make_shared<PopupStack>(popupRoot, backKeyDispatcher, build);
+  popupOpener = std::make_shared<PopupOpener>(popupStack, instanceProviders, spinner);
   popupPools =
-      std::make_shared<PopupPoolFactory>(inject, popupStack, spinner, PopupPoolFactory::CreateStage(hudRoot));
+      std::make_shared<PopupPoolFactory>(popupStack, spinner, PopupPoolFactory::CreateStage(hudRoot));
   globalPopups = std::make_shared<GlobalPopupOpener>(popupPools);
   sharedPopupBg = std::make_shared<SharedPopupBgManager>(popupRoot);
 }

@@ -12,15 +12,16 @@
 #include "modules/framework/popup_opener.h"
 #include "modules/framework/quit_prompt.h"
 #include "modules/framework/scene_object_registry.h"
+#include "modules/framework/screen_builder.h"
 #include "modules/framework/shared_popup_bg.h"
 
 namespace zintra {
 
 struct SystemServices {
-  // `inject` fills the components of what the services build (popups, activities): the scene's.
-  SystemServices(eng::Injector inject, eng::Object& popupRoot, eng::Object& hudRoot,
-                 eng::Object* activityRoot, std::shared_ptr<BackKeyDispatcher> backKeyDispatcher,
-                 std::shared_ptr<Spinner> spinner);
+  // `build` makes what the services show (popups, activities) from the app's templates, injected by
+  // the scene's container.
+  SystemServices(ScreenBuilder build, eng::Object& popupRoot, eng::Object& hudRoot, eng::Object* activityRoot,
+                 std::shared_ptr<BackKeyDispatcher> backKeyDispatcher, std::shared_ptr<Spinner> spinner);
 
   std::shared_ptr<SceneObjectRegistry> sceneObjects = std::make_shared<SceneObjectRegistry>();
   std::shared_ptr<InstanceProviderMap> instanceProviders;

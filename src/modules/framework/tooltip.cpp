@@ -3,11 +3,11 @@
 #include <cmath>
 
 #include "engine/audio/sound.h"
+#include "engine/core/errors.h"
 #include "engine/scene/object.h"
 #include "engine/tasks/scheduler.h"
 #include "engine/tween/tweens.h"
 #include "modules/framework/placement.h"
-#include "modules/framework/screen_templates.h"
 
 namespace zintra {
 
@@ -112,7 +112,8 @@ float Tooltipper::AxisValue() const {
 void Tooltipper::Pop(const loc::TextForm& message, const TooltipSkin& skin, eng::Object& parent,
                      eng::Object* anchor, float posY, bool playOpenSfx, Axis closeOnPositionChange) {
   if (!_instance) {
-    auto& made = ScreenTemplates().Instantiate(kAddress, parent, {}, eng::Activation::Inactive);
+    if (!_templates) throw eng::MissingAssetError(kAddress);
+    auto& made = _templates->Instantiate(kAddress, parent, {}, eng::Activation::Inactive);
     _instance = eng::Ref<Tooltip>(made.GetRequired<Tooltip>());
   } else {
     _instance->StopAnimation();

@@ -8,6 +8,7 @@
 #include "engine/core/color.h"
 #include "engine/core/ref.h"
 #include "engine/scene/component.h"
+#include "engine/templates/templates.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/event_handlers.h"
 #include "engine/ui/graphic.h"
@@ -69,6 +70,8 @@ class Tooltipper final : public ITooltipDelegate {
   enum class Axis : std::uint8_t { None = 0, X = 1, Y = 2 };
 
   static Tooltipper& Instance();
+  // The app's templates the tooltip is made from; none once the app has ended.
+  void SetTemplates(std::shared_ptr<eng::Templates> templates) { _templates = std::move(templates); }
 
   void Pop(const loc::TextForm& message, const TooltipSkin& skin, eng::Object& parent, eng::Object* anchor,
            float posY, bool playOpenSfx, Axis closeOnPositionChange = Axis::None);
@@ -82,6 +85,7 @@ class Tooltipper final : public ITooltipDelegate {
 
  private:
   float AxisValue() const;
+  std::shared_ptr<eng::Templates> _templates;
   eng::Ref<Tooltip> _instance;
   eng::Ref<eng::Object> _anchor;
   float _posY = 0;

@@ -2,12 +2,12 @@
 
 #include <stdexcept>
 
+#include "engine/core/errors.h"
 #include "engine/core/log.h"
 #include "engine/scene/loop.h"
 #include "engine/scene/scene.h"
 #include "engine/tween/tweens.h"
 #include "modules/framework/back_key_dispatcher.h"
-#include "modules/framework/screen_templates.h"
 
 namespace zintra {
 
@@ -33,22 +33,27 @@ void TouchBlockCallback::OnPointerClick(eng::PointerEventData&) {
     }
 }
 
-TouchBlockPool& TouchBlockPool::Instance() {
+TouchBlockPool& TouchBlockPool::Instance(const std::shared_ptr<eng::Templates>& templates) {
   auto& pool = Current();
-  if (!pool || pool->IsDestroyed()) pool = std::make_unique<TouchBlockPool>();
+  if (!pool || pool->IsDestroyed()) pool = std::make_unique<TouchBlockPool>(templates);
   return *pool;
 }
 
-TouchBlockPool::TouchBlockPool() {
+TouchBlockPool* TouchBlockPool::Existing() {
+  auto& pool = Current();
+  return pool && !pool->IsDestroyed() ? pool.get() : nullptr;
+}
+
+TouchBlockPool::TouchBlockPool(std::shared_ptr<eng::Templates> templates) : _templates(std::move(templates)) {
   // Prewarmed: an unknown template is an error now, not at the first popup.
-  if (!ScreenTemplates().Has(kAddress)) throw eng::MissingAssetError(kAddress);
+  if (!_templates || !_templates->Has(kAddress)) throw eng::MissingAssetError(kAddress);
   auto& parking = eng::Loop::Current().Persistent().CreateObject("TouchBlockPool", nullptr, true);
   parking.SetActive(false);
   _pool = eng::Ref<eng::Object>(parking);
 }
 
 TouchBlockPool::TouchBlock TouchBlockPool::Instantiate(eng::Object& parent) {
-  auto& root = ScreenTemplates().Instantiate(kAddress, parent);
+  auto& root = _templates->Instantiate(kAddress, parent);
   TouchBlock block;
   block.root = eng::Ref<eng::Object>(root);
   block.block = eng::Ref<eng::Graphic>(root.Get<eng::Graphic>());

@@ -8,6 +8,7 @@
 
 #include "engine/core/ref.h"
 #include "engine/scene/object.h"
+#include "engine/templates/templates.h"
 #include "engine/ui/event_handlers.h"
 #include "engine/ui/graphic.h"
 
@@ -18,10 +19,13 @@ class TouchBlockPool {
   static constexpr const char* kAddress = "TouchBlock";
   static constexpr float kFade = 0.15f;
 
-  // The run's pool; a new one once the old one's parking object has gone with its loop.
-  static TouchBlockPool& Instance();
+  // The run's pool, made from the app's templates; a new one once the old one's parking object has
+  // gone with its loop. eng::MissingAssetError when the templates hold no touch block.
+  static TouchBlockPool& Instance(const std::shared_ptr<eng::Templates>& templates);
+  // The pool in use, or none before the first popup.
+  static TouchBlockPool* Existing();
 
-  TouchBlockPool();
+  explicit TouchBlockPool(std::shared_ptr<eng::Templates> templates);
   bool IsDestroyed() const { return !_pool; }
 
   // Puts a block into `parent` as its first child.
@@ -43,6 +47,7 @@ class TouchBlockPool {
   void Park(std::size_t index);
   void HandleOnFadeOutComplete(std::size_t finished);
 
+  std::shared_ptr<eng::Templates> _templates;
   eng::Ref<eng::Object> _pool;
   std::vector<TouchBlock> _touchBlocks;
   std::vector<std::size_t> _rentableList, _waitingForReturn;

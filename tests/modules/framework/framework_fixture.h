@@ -1,4 +1,4 @@
-// A frame loop with input, events and layout (no drawing), the baked templates bound for the screen
+// A frame loop with input, events and layout (no drawing), the baked templates handed to the screen
 // machinery, a popup canvas, and the app-wide locks, back key and spinner, as the game composes them.
 #pragma once
 #include <cstdlib>
@@ -17,8 +17,9 @@
 #include "modules/framework/back_key_dispatcher.h"
 #include "modules/framework/input_locks.h"
 #include "modules/framework/interruption_lock.h"
-#include "modules/framework/screen_templates.h"
+#include "modules/framework/screen_builder.h"
 #include "modules/framework/spinner.h"
+#include "modules/framework/tooltip.h"
 #include "packaged_data.h"
 
 namespace zintra::test {
@@ -29,20 +30,27 @@ struct FrameworkTest : ::testing::Test {
   eng::EventSystem events{input};
   eng::UiSystem ui{loop, nullptr};
   eng::Templates templates{eng::test::PackagedData()};  // as the game finds them, through the catalog
-  eng::Scope boundTemplates = BindScreenTemplates(templates);
+  std::shared_ptr<eng::Templates> shared{std::shared_ptr<void>(), &templates};
+  ScreenBuilder build{shared};
   eng::Scene& scene = loop.CreateScene("Test");
   eng::Object& canvas = MakeCanvas();
   std::shared_ptr<BackKeyLock> backKeyLock = std::make_shared<BackKeyLock>();
   std::shared_ptr<BackKeyDispatcher> backKeys = std::make_shared<BackKeyDispatcher>(*backKeyLock);
   std::shared_ptr<InputLock> inputLock = std::make_shared<InputLock>(backKeyLock);
   std::shared_ptr<InterruptionLock> interruptions = std::make_shared<InterruptionLock>();
-  std::shared_ptr<Spinner> spinner = std::make_shared<Spinner>(inputLock, interruptions);
+  std::shared_ptr<Spinner> spinner = std::make_shared<Spinner>(inputLock, interruptions, shared);
   eng::Scope tick = loop.AddHook(eng::Phase::Update, 0, [this](const eng::FrameTime&) {
     backKeys->Tick(input.KeyWentDown(eng::Key::Back));
   });
 
-  FrameworkTest() { input.SetScreen({540, 960}); }
-  ~FrameworkTest() override { EXPECT_FALSE(TouchLock::IsLocked()) << "a test left the touch lock held"; }
+  FrameworkTest() {
+    input.SetScreen({540, 960});
+    Tooltipper::Instance().SetTemplates(shared);
+  }
+  ~FrameworkTest() override {
+    Tooltipper::Instance().SetTemplates(nullptr);
+    EXPECT_FALSE(TouchLock::IsLocked()) << "a test left the touch lock held";
+  }
 
   eng::Object& MakeCanvas() {
     auto& root = scene.CreateObject("PopupCanvas", nullptr, true);

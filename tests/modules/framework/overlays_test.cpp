@@ -45,7 +45,7 @@ TEST_F(Overlays, TheSpinnerShowsOnlyForLongWaits) {
 
 // A toast stays 1.95 s in all; a second one replaces the first at once and stays its full time.
 TEST_F(Overlays, AToastGoesByItselfAndANewOneReplacesIt) {
-  Noticer::Initialize();
+  Noticer::Initialize(shared);
   Noticer::Show("Copied.");
   auto* toast = Noticer::Instance();
   ASSERT_NE(toast, nullptr);
@@ -95,7 +95,7 @@ TEST_F(Overlays, TooltipsGoByThemselvesInEitherSkin) {
 // The pointer guide points at its spot, calls back once on the tap and fades away; input is only
 // locked while it is being made.
 TEST_F(Overlays, ThePointerGuideCallsBackOnceAndGoes) {
-  PointerGuider guider({}, inputLock, interruptions, canvas);
+  PointerGuider guider(build, inputLock, interruptions, canvas);
   PointerGuideOption turned;
   turned.pointerAngle = 180;
   auto made = guider.CreateAsync({540, 960}, turned);

@@ -2,6 +2,7 @@
 #include "engine/core/held_locks.h"
 #include "engine/text/text.h"
 #include "engine/tween/tweens.h"
+#include "engine/ui/canvas_group.h"
 #include "framework_fixture.h"
 #include "log_capture.h"
 #include "modules/framework/activity_manager.h"
@@ -17,12 +18,11 @@ namespace zintra {
 namespace {
 
 struct Popups : test::FrameworkTest {
-  std::shared_ptr<PopupStack> stack = std::make_shared<PopupStack>(canvas, backKeys);
-  std::shared_ptr<InstanceProviderMap> providers = std::make_shared<InstanceProviderMap>(eng::Injector{});
-  PopupOpener opener{stack, {}, providers, spinner};
+  std::shared_ptr<PopupStack> stack = std::make_shared<PopupStack>(canvas, backKeys, build);
+  std::shared_ptr<InstanceProviderMap> providers = std::make_shared<InstanceProviderMap>(build);
+  PopupOpener opener{stack, providers, spinner};
   eng::Object& stage = PopupPoolFactory::CreateStage(canvas);
-  std::shared_ptr<PopupPoolFactory> pools =
-      std::make_shared<PopupPoolFactory>(eng::Injector{}, stack, spinner, stage);
+  std::shared_ptr<PopupPoolFactory> pools = std::make_shared<PopupPoolFactory>(stack, spinner, stage);
   std::shared_ptr<GlobalPopupOpener> prompts = std::make_shared<GlobalPopupOpener>(pools);
 
   eng::Object& Open(const char* address) {
@@ -57,20 +57,34 @@ TEST_F(Popups, EachPopupHasItsContainerAndTheBackKeyClosesTheTopOne) {
   EXPECT_EQ(Containers(), 0u);
 }
 
-// Ten popups one after another make one touch block; two at once make two.
-TEST_F(Popups, TouchBlocksAreRentedAgain) {
-  auto& pool = TouchBlockPool::Instance();
+// Ten popups one after another make one touch block and one container; two at once make two.
+TEST_F(Popups, TouchBlocksAndContainersAreRentedAgain) {
+  auto& pool = TouchBlockPool::Instance(shared);
   const std::size_t before = pool.Made();
   for (int i = 0; i < 10; ++i) {
     auto& popup = Open("OkPopup");
     Frame();
     ExitHandlerUtils::ExitNearest(popup);
     Seconds(0.4);
+    EXPECT_EQ(Containers(), 0u);
   }
   EXPECT_EQ(pool.Made(), before + 1);
-  Open("OkPopup");
-  Open("OkPopup");
+  EXPECT_EQ(stack->ContainersMade(), 1u);
+  EXPECT_EQ(stack->ContainersParked(), 1u);
+  auto& first = Open("OkPopup");
+  auto& second = Open("OkPopup");
   EXPECT_EQ(pool.Made(), before + 2);
+  EXPECT_EQ(stack->ContainersMade(), 2u);
+  // A parked container comes back as it was made: on top, active, taking touches and the back key.
+  EXPECT_EQ(canvas.Children().back().get(), second.Parent());
+  EXPECT_TRUE(first.Parent()->ActiveInHierarchy());
+  EXPECT_TRUE(first.Parent()->GetRequired<eng::CanvasGroup>().blocksRaycasts);
+  EXPECT_EQ(stack->OpenedCount(), 2u);
+  Back();
+  Back();
+  Seconds(0.4);
+  EXPECT_EQ(stack->OpenedCount(), 0u);
+  EXPECT_EQ(stack->ContainersParked(), 2u);
 }
 
 // A tap on the dim around a popup is its back action; with the back key locked it does nothing.
@@ -221,7 +235,7 @@ TEST_F(Popups, AnUnusedBackPressAsksToQuit) {
 // cannot start leaves no container behind and releases the spinner.
 TEST_F(Popups, ActivitiesOpenInContainersAndLeaveNoneWhenTheyFail) {
   auto& root = scene.CreateObject("ActivityRoot", &canvas, true);
-  ActivityManager activities({}, providers, &root, spinner, backKeys);
+  ActivityManager activities(build, providers, &root, spinner, backKeys);
   auto started = activities.StartAsync("OkPopup");
   ASSERT_TRUE(started.Done());
   auto activity = started.Result();

@@ -36,7 +36,7 @@ struct Collector final : IInstanceProvideDelegate {
 // The object is completed only once both its template and its data are there; a provider type is
 // made once, on the address's first use; a second provider for an address is refused.
 TEST_F(Services, ProvidersGatherDataWhileTheObjectIsMade) {
-  InstanceProviderMap map{{}};
+  InstanceProviderMap map{build};
   auto collector = std::make_shared<Collector>();
   map.Add("OkPopup", std::shared_ptr<IInstanceProvideDelegate>(collector));
   EXPECT_THROW(map.Add("OkPopup", std::shared_ptr<IInstanceProvideDelegate>(collector)),
