@@ -5,15 +5,8 @@
 // sequence's, fixed by the design.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
-#include <cstdlib>
-#include <filesystem>
-
-#include <fmt/format.h>
-
-#include "app/game_app.h"
 #include "app/nonogram_level.h"
-#include "drive/driver_platform.h"
+#include "bench_game.h"
 #include "features/nonogram_game/flow/level_seams.h"
 #include "features/nonogram_game/flow/level_start.h"
 #include "features/nonogram_game/level/nonogram_game.h"
@@ -25,30 +18,12 @@ namespace {
 using namespace zintra;
 using namespace zintra::nonogram;
 
-struct Game {
-  std::filesystem::path home =
-      std::filesystem::temp_directory_path() / fmt::format("zintra-flow-bench-{}", ::getpid());
-  std::unique_ptr<GameApp> app;
+struct Game : bench::BenchGame {
+  Game() : BenchGame("flow") {}
   bool Open() {
-    const char* data = std::getenv("ZINTRA_DATA");
-    AppOptions options;
-    options.data = data ? data : "build/data";
-    options.home = home;
-    try {
-      app = std::make_unique<GameApp>(options, std::make_unique<drive::DriverPlatform>());
-    } catch (const std::exception&) {
-      return false;
-    }
+    if (!Start()) return false;
     for (int i = 0; i < 30; ++i) Frame();
     return app->GetTemplates().Has("nonogram/nonogram_game");
-  }
-  void Frame() {
-    app->Step(1 / 60.0);
-    app->GetRenderer().Finish();
-  }
-  ~Game() {
-    app.reset();
-    std::filesystem::remove_all(home);
   }
 };
 

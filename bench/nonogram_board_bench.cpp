@@ -5,14 +5,8 @@
 // drawing. Figures: median frame time, draw calls, allocations a frame.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
-
-#include <fmt/format.h>
-
-#include "app/game_app.h"
 #include "app/nonogram_level.h"
-#include "drive/driver_platform.h"
+#include "bench_game.h"
 #include "features/nonogram_game/level/nonogram_game.h"
 #include "frame_figures.h"
 
@@ -21,20 +15,14 @@ namespace {
 using namespace zintra;
 using namespace zintra::nonogram;
 
-struct Level {
-  std::filesystem::path home =
-      std::filesystem::temp_directory_path() / fmt::format("zintra-board-bench-{}", ::getpid());
-  std::unique_ptr<GameApp> app;
+struct Level : bench::BenchGame {
   NonogramGameContext* context = nullptr;
   int row = -1, from = 0, to = 0;  // the run the stroke covers, in cells of board row `row`
 
+  Level() : BenchGame("board") {}
   bool Open() {
-    const char* data = std::getenv("ZINTRA_DATA");
-    AppOptions options;
-    options.data = data ? data : "build/data";
-    options.home = home;
+    if (!Start()) return false;
     try {
-      app = std::make_unique<GameApp>(options, std::make_unique<drive::DriverPlatform>());
       // Theme 79's second level: a 15 x 15 whose rows hold runs of seven.
       context = &OpenNonogramLevel(*app, NonogramLevelConverter::ToLevelKey({79, 2}));
     } catch (const std::exception&) {
@@ -46,10 +34,6 @@ struct Level {
       for (LaneSpan s : level.Blocks()[Lane{LaneAxis::Horizontal, static_cast<std::uint8_t>(y)}])
         if (s.Length() == 7) row = y, from = s.begin, to = s.end - 1;
     return row >= 0;
-  }
-  ~Level() {
-    app.reset();
-    std::filesystem::remove_all(home);
   }
   // The pixel of a cell's centre.
   glm::vec2 Pixel(int x, int y) {
@@ -75,13 +59,7 @@ void Report(benchmark::State& state, Level& level) {
 void BM_NonogramBoardIdle(benchmark::State& state) {
   Level level;
   if (!level.Open()) return state.SkipWithError("no packaged levels: bake first");
-  bench::TimeFrames(
-      state,
-      [&] {
-        level.app->Step(1 / 60.0);
-        level.app->GetRenderer().Finish();
-      },
-      30);
+  bench::TimeFrames(state, [&] { level.Frame(); }, 30);
   Report(state, level);
 }
 BENCHMARK(BM_NonogramBoardIdle)->Unit(benchmark::kMillisecond);
@@ -100,8 +78,7 @@ void BM_NonogramStrokeAcrossRow(benchmark::State& state) {
         level.ClearRun();
         atEnd = !atEnd;
         input.Move(level.Pixel(atEnd ? level.to : level.from, level.row));
-        level.app->Step(1 / 60.0);
-        level.app->GetRenderer().Finish();
+        level.Frame();
       },
       30);
   Report(state, level);

@@ -4,16 +4,9 @@
 // takes while the popup is up; beside them, the title alone over the same number of frames.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
-#include <cstdlib>
-#include <filesystem>
-
-#include <fmt/format.h>
-
 #include "alloc/allocation_counter.h"
-#include "app/game_app.h"
 #include "app/title/title_screen.h"
-#include "drive/driver_platform.h"
+#include "bench_game.h"
 #include "engine/scene/scene.h"
 #include "lib/container/container.h"
 #include "modules/framework/exit_handler.h"
@@ -23,24 +16,10 @@ namespace {
 
 using namespace zintra;
 
-struct Game {
-  std::filesystem::path home =
-      std::filesystem::temp_directory_path() / fmt::format("zintra-screens-bench-{}", ::getpid());
-  std::unique_ptr<GameApp> app;
-  Game() {
-    AppOptions options;
-    if (const char* data = std::getenv("ZINTRA_DATA")) options.data = data;
-    options.home = home;
-    app = std::make_unique<GameApp>(options, std::make_unique<drive::DriverPlatform>());
+struct Game : bench::BenchGame {
+  Game() : BenchGame("screens") {
+    if (!Start()) throw std::runtime_error("no packaged data: bake first");
     for (int i = 0; i < 90; ++i) Frame();  // the title settles
-  }
-  ~Game() {
-    app.reset();
-    std::filesystem::remove_all(home);
-  }
-  void Frame() {
-    app->Step(1.0 / 60);
-    app->GetRenderer().Finish();
   }
   template <typename T>
   std::shared_ptr<T> Resolve() {
@@ -53,7 +32,8 @@ struct Game {
 
 constexpr int kShownFrames = 30;
 
-// The popup containers on the stack's root (the pooled popups' stage sits there too).
+// The popup containers on the stack's root (the pooled popups' stage sits there too); those that
+// left it are parked for the next popup.
 int Containers(const PopupStack& stack) {
   int count = 0;
   for (auto& child : stack.Root().Children()) count += child->Name() == PopupStack::kContainerAddress;
@@ -90,6 +70,7 @@ void BM_PooledPopupOpenClose(benchmark::State& state) {
   state.counters["frames_per_cycle"] = frames;
   state.counters["allocs_per_cycle"] = static_cast<double>(zintra::AllocationCount() - before) / cycles;
   state.counters["draw_calls"] = drawCalls;
+  state.counters["containers_made"] = static_cast<double>(stack->ContainersMade());
 }
 BENCHMARK(BM_PooledPopupOpenClose)->Unit(benchmark::kMillisecond)->MinTime(1);
 

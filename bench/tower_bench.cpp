@@ -112,21 +112,24 @@ void Run(benchmark::State& state, Game& game, const std::function<void(int)>& be
       static_cast<double>(zintra::AllocationCount() - allocations) / static_cast<double>(state.iterations());
 }
 
+// Down the tower and up again, 600 frames each way: every box and cat passes the view.
+void RunScrolled(benchmark::State& state, Game& game) {
+  auto& camera = game.driver->App().WorldCamera();
+  const auto limits = MainCameraCalculator::Build(camera.halfHeight, game.Tower()->RoofWorldY());
+  Run(state, game, [&](int i) {
+    const float t = static_cast<float>(i % 1200) / 600.f;
+    const float k = t <= 1 ? t : 2 - t;
+    camera.position.y = limits.MaxY + (limits.MinY - limits.MaxY) * k;
+  });
+}
+
 void BM_TowerOf26ScrolledTopToBottom(benchmark::State& state) {
   Game game;
   if (!game.EnterTowerOfAllCats()) {
     state.SkipWithError("no tower");
     return;
   }
-  auto& tower = *game.Tower();
-  auto& camera = game.driver->App().WorldCamera();
-  const auto limits = MainCameraCalculator::Build(camera.halfHeight, tower.RoofWorldY());
-  // Down the tower and up again, 600 frames each way: every box and cat passes the view.
-  Run(state, game, [&](int i) {
-    const float t = static_cast<float>(i % 1200) / 600.f;
-    const float k = t <= 1 ? t : 2 - t;
-    camera.position.y = limits.MaxY + (limits.MinY - limits.MaxY) * k;
-  });
+  RunScrolled(state, game);
 }
 BENCHMARK(BM_TowerOf26ScrolledTopToBottom)->Unit(benchmark::kMillisecond)->Iterations(2400);
 
@@ -142,13 +145,7 @@ void BM_TowerOf26WithStillCats(benchmark::State& state) {
   for (const auto& box : tower.Boxes())
     if (box.looper) box.looper->DisposeWithoutStop();
   game.driver->Execute("wait 3");  // the sequences under way play out
-  auto& camera = game.driver->App().WorldCamera();
-  const auto limits = MainCameraCalculator::Build(camera.halfHeight, tower.RoofWorldY());
-  Run(state, game, [&](int i) {
-    const float t = static_cast<float>(i % 1200) / 600.f;
-    const float k = t <= 1 ? t : 2 - t;
-    camera.position.y = limits.MaxY + (limits.MinY - limits.MaxY) * k;
-  });
+  RunScrolled(state, game);
 }
 BENCHMARK(BM_TowerOf26WithStillCats)->Unit(benchmark::kMillisecond)->Iterations(2400);
 
