@@ -61,7 +61,7 @@ GameApp::GameApp(AppOptions options, std::unique_ptr<PlatformBackend> platform)
   // The player's state before any screen: loaded or recovered, or a new player's.
   _player = std::make_unique<PlayerSave>(
       _folders, std::shared_ptr<eng::PrefStore>(std::shared_ptr<void>(), _platform->preferences.get()),
-      *_loop, _cloud);
+      *_loop, _cloud, _tables);
   _focusSentinel = std::make_unique<AppFocusSentinel>(
       *_loop, _player->SharedData(), _player->SharedPref(), *_localization,
       [] { eng::LogInfo("[AppFocusSentinel] back after a long absence"); });
@@ -147,10 +147,9 @@ void GameApp::BindPlatform(wirra::Container& c) {
   c.Bind(Owned(*_localization));
   c.Bind(Owned(*_langPackUpdater));
   c.Bind(std::shared_ptr<ISocialPlatformManager>(std::make_shared<SocialPlatformManagerDummy>()));
-  // The design tables, read once at start, for every scene (the container shares them, never owns).
-  if (Tables::IsLoaded())
-    c.Bind(std::shared_ptr<TableContainer>(std::shared_ptr<void>(),
-                                           const_cast<TableContainer*>(&Tables::Instance())));
+  // The design tables, read once at start, for every scene. The container binds mutable types; every
+  // table it holds is const.
+  if (_tables) c.Bind(std::const_pointer_cast<TableContainer>(_tables));
   c.Bind(Owned(*_player));
   _player->Bind(c);
   c.Bind(Owned(eng::TheDevice().haptics));
@@ -231,6 +230,8 @@ void GameApp::LoadTables() {
   }));
   try {
     Tables::Initialize();
+    // Loaded for the run: handed to whoever reads them, shared without being owned.
+    _tables = std::shared_ptr<const TableContainer>(std::shared_ptr<void>(), &Tables::Instance());
   } catch (const std::exception& e) {
     std::error_code error;
     if (_bundled || std::filesystem::exists(_options.data / "aa" / "templates", error))

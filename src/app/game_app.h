@@ -114,6 +114,7 @@ class GameApp {
   std::unique_ptr<eng::Templates> _templates;
   std::shared_ptr<SdkManager> _sdk;
   std::shared_ptr<CloudSaveManager> _cloud;
+  std::shared_ptr<const TableContainer> _tables;  // none when they could not be read
   std::unique_ptr<PlayerSave> _player;
   std::unique_ptr<AppFocusSentinel> _focusSentinel;
   std::unique_ptr<wirra::ProjectContext> _project;

@@ -7,8 +7,9 @@
 namespace zintra {
 
 PlayerSave::PlayerSave(const eng::Folders& folders, std::shared_ptr<eng::PrefStore> prefs, eng::Loop& loop,
-                       std::shared_ptr<ICloudSaveManager> cloud)
-    : _files(std::make_shared<SaveFiles>(folders.persistent, folders.cache, _tables.get())),
+                       std::shared_ptr<ICloudSaveManager> cloud, std::shared_ptr<const TableContainer> tables)
+    : _tables(std::make_shared<TableRecipeValues>(std::move(tables))),
+      _files(std::make_shared<SaveFiles>(folders.persistent, folders.cache, _tables.get())),
       _prefs(std::make_shared<UserPrefRepo>(std::move(prefs))),
       _persistent(folders.persistent) {
   try {

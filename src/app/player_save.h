@@ -22,8 +22,10 @@ class PlayerSave {
  public:
   // The local save (or a new player's state) is compared with the cloud copy when that is known
   // already; the cloud copy usually arrives later and the save system compares it then.
+  // `tables`: the design tables the recipes and the load repairs read (none when not loaded).
   PlayerSave(const eng::Folders& folders, std::shared_ptr<eng::PrefStore> prefs, eng::Loop& loop,
-             std::shared_ptr<ICloudSaveManager> cloud = nullptr);
+             std::shared_ptr<ICloudSaveManager> cloud = nullptr,
+             std::shared_ptr<const TableContainer> tables = nullptr);
   ~PlayerSave();  // writes what a transaction left unsaved
   // Binds the state part by part, its transactor (also as ITransactor), notifier, shown numbers,
   // save flag and system, the run's session values and the per-save marks.
@@ -42,7 +44,7 @@ class PlayerSave {
   void Adopt(const UserData& chosen);
 
  private:
-  std::shared_ptr<TableRecipeValues> _tables = std::make_shared<TableRecipeValues>();
+  std::shared_ptr<TableRecipeValues> _tables;
   std::shared_ptr<SaveFiles> _files;
   std::shared_ptr<SaveFlag> _flag = std::make_shared<SaveFlag>();
   std::shared_ptr<SessionStore> _session = std::make_shared<SessionStore>();

@@ -75,7 +75,8 @@ void CatBubbleDelayedInitializer::Describe(eng::TypeBuilder<CatBubbleDelayedInit
       .InjectOptional<&CatBubbleDelayedInitializer::_data>("data")
       .InjectOptional<&CatBubbleDelayedInitializer::_notifier>("notifier")
       .InjectOptional<&CatBubbleDelayedInitializer::_chores>("chores")
-      .InjectOptional<&CatBubbleDelayedInitializer::_friendships>("friendships");
+      .InjectOptional<&CatBubbleDelayedInitializer::_friendships>("friendships")
+      .InjectOptional<&CatBubbleDelayedInitializer::_tables>("tables");
 }
 
 void CatBubbleDelayedInitializer::Init(const TowerActor& tower, std::shared_ptr<CatBubbleManager> bubbles,
@@ -88,7 +89,7 @@ void CatBubbleDelayedInitializer::Init(const TowerActor& tower, std::shared_ptr<
 void CatBubbleDelayedInitializer::Start() {
   if (!_bubbles) return;
   _relationship = std::make_unique<CatRelationshipMaxBubbleDaemon>(
-      _data, _bubbles, _notifier, Tables::IsLoaded() ? &Tables::Interior() : nullptr);
+      _data, _bubbles, _notifier, _tables ? _tables->Interior.get() : nullptr);
   _tap = _bubbles->OnTap.Connect(
       [this](ICatBubble&, CatBubbleUsage usage, CatType cat) { HandleOnTapBubble(usage, cat); });
 }

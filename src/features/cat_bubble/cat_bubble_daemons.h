@@ -11,6 +11,7 @@
 #include "engine/scene/component.h"
 #include "features/cat_bubble/cat_bubble_types.h"
 #include "lib/core/time_values.h"
+#include "modules/game_data/table_container.h"
 
 namespace zintra {
 
@@ -83,6 +84,7 @@ class CatBubbleDelayedInitializer final : public eng::Component {
 
   std::shared_ptr<UserData> _data;
   std::shared_ptr<TransactionNotifier> _notifier;
+  std::shared_ptr<TableContainer> _tables;
   std::shared_ptr<IChoreRunner> _chores;
   std::shared_ptr<ICatRelationshipMaxEventRunner> _friendships;
   std::shared_ptr<CatBubbleManager> _bubbles;

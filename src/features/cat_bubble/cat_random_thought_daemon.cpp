@@ -20,7 +20,7 @@ const eng::RegisterType<CatRandomThoughtDaemon> registered;
 }
 
 void CatRandomThoughtDaemon::Describe(eng::TypeBuilder<CatRandomThoughtDaemon>& t) {
-  t.Base<eng::Component>();
+  t.Base<eng::Component>().InjectOptional<&CatRandomThoughtDaemon::_words>("words");
 }
 
 void CatRandomThoughtDaemon::Init(eng::Object& thought, std::shared_ptr<CatBubbleManager> bubbles,
@@ -79,7 +79,7 @@ bool CatRandomThoughtDaemon::Show(int floor) {
   if (auto* text = _thought->Find("Text") ? _thought->Find("Text")->Get<eng::Text>() : nullptr) {
     const loc::TextKey key{loc::TextSetType::CatRandomThought,
                            std::uint32_t(CatTypeUtils::ToIndex(box.cat)) * 100u};
-    if (auto* words = loc::Localization::Current()) text->SetValue(words->Get(key));
+    if (_words) text->SetValue(_words->Get(key));
   }
   _thought->SetActive(true);
   eng::Tweens::AnchorPosY(rect, kRise, kRiseTime).SetRelative().SetEase(eng::EaseType::OutSine);

@@ -7,6 +7,7 @@
 #include "engine/device/random.h"
 #include "engine/scene/component.h"
 #include "engine/tasks/routine.h"
+#include "modules/localization/localization.h"
 
 namespace eng {
 class CanvasGroup;
@@ -45,6 +46,7 @@ class CatRandomThoughtDaemon final : public eng::Component {
   std::shared_ptr<CatBubbleManager> _bubbles;
   eng::Ref<TowerActor> _tower;
   eng::Random* _random = nullptr;
+  std::shared_ptr<loc::Localization> _words;
 };
 
 }  // namespace zintra

@@ -74,6 +74,7 @@ TowerBubbles TowerBubbles::Install(wirra::Container& container, eng::Templates& 
     auto& thought = templates.Instantiate(kThought, *holder);
     thought.SetLayer(layer);
     auto& daemon = holder->Add<CatRandomThoughtDaemon>();
+    container.Inject(daemon);
     daemon.Init(thought, b.manager, tower, random);
     b.thoughts = eng::Ref<CatRandomThoughtDaemon>(daemon);
     thoughts = eng::Ref<eng::Object>(*holder);

@@ -35,7 +35,7 @@ void MoveInBoxBubbleManager::Pop(const loc::TextForm& message) {
   _bubble->GetTransform().SetPosition({at.x, at.y, z});
   if (eng::Object* text = _bubble->Find("Text"))
     if (auto* t = text->Get<eng::Text>())
-      if (auto* words = loc::Localization::Current()) t->SetValue(words->Resolve(message));
+      if (_words) t->SetValue(_words->Resolve(message));
   _bubble->SetActive(true);
 }
 
@@ -50,7 +50,8 @@ void MoveInBoxBubbleManager::Destroy() {
 void MoveInBoxActor::Describe(eng::TypeBuilder<MoveInBoxActor>& t) {
   t.Base<eng::Component>()
       .InjectOptional<&MoveInBoxActor::_delegate>("delegate")
-      .InjectOptional<&MoveInBoxActor::_sound>("sound");
+      .InjectOptional<&MoveInBoxActor::_sound>("sound")
+      .InjectOptional<&MoveInBoxActor::_words>("words");
 }
 
 void MoveInBoxActor::Init(eng::Templates& templates) {
@@ -61,7 +62,8 @@ void MoveInBoxActor::Init(eng::Templates& templates) {
   _bubbleAnchor = Child(root, "BubbleAnchor");
   // The bubble lives beside the box, so that the box's shake does not carry it.
   eng::Object* parent = root.Parent() ? root.Parent() : &root;
-  if (_bubbleAnchor) _bubbles = std::make_unique<MoveInBoxBubbleManager>(&templates, *_bubbleAnchor, *parent);
+  if (_bubbleAnchor)
+    _bubbles = std::make_unique<MoveInBoxBubbleManager>(&templates, _words.get(), *_bubbleAnchor, *parent);
   root.SetLayer(static_cast<int>(LayerIndex::WorldTouchable));
   auto& collider = root.Add<eng::BoxCollider2D>();
   collider.size = {14.9f, 8.96f};  // the whole box

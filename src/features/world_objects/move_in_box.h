@@ -9,6 +9,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/object.h"
 #include "modules/framework/tap_routing.h"
+#include "modules/localization/localization.h"
 #include "modules/localization/text_form.h"
 
 namespace eng {
@@ -31,8 +32,10 @@ class IMoveInBoxTapDelegate {
 class MoveInBoxBubbleManager {
  public:
   static constexpr std::string_view kBubble = "tower/move_in_bubble";
-  MoveInBoxBubbleManager(eng::Templates* templates, eng::Object& anchor, eng::Object& parent)
-      : _templates(templates), _anchor(anchor), _parent(parent) {}
+  // `words` put the messages in the player's language (none: nothing is written).
+  MoveInBoxBubbleManager(eng::Templates* templates, loc::Localization* words, eng::Object& anchor,
+                         eng::Object& parent)
+      : _templates(templates), _words(words), _anchor(anchor), _parent(parent) {}
   void Pop(const loc::TextForm& message);
   void Hide();
   void Destroy();
@@ -40,6 +43,7 @@ class MoveInBoxBubbleManager {
 
  private:
   eng::Templates* _templates;
+  loc::Localization* _words;
   eng::Ref<eng::Object> _anchor, _parent, _bubble;
 };
 
@@ -67,6 +71,7 @@ class MoveInBoxActor final : public eng::Component, public ITapHandler {
   std::unique_ptr<MoveInBoxBubbleManager> _bubbles;
   std::shared_ptr<IMoveInBoxTapDelegate> _delegate;
   std::shared_ptr<eng::Sound> _sound;
+  std::shared_ptr<loc::Localization> _words;
 };
 
 }  // namespace zintra

@@ -121,23 +121,12 @@ std::vector<const InteriorInfo*> UnlockInteriorCollector::Collect(const Interior
   return answer;
 }
 
-void UnlockInteriorCollector::CollectForSingleCat(CatType cat, MissionCanonicalKey mission,
-                                                  std::vector<const InteriorInfo*>& result) {
-  CollectForSingleCat(Tables::Interior(), Tables::Mission(), cat, mission, result);
-}
-
-std::vector<const InteriorInfo*> UnlockInteriorCollector::Collect(MissionKey mission) {
-  return Collect(Tables::Interior(), Tables::Mission(), mission);
-}
-
-std::vector<const InteriorInfo*> UnlockInteriorCollector::CollectSide(MissionKey mission) {
+std::vector<const InteriorInfo*> UnlockInteriorCollector::CollectSide(const InteriorTable& interiors,
+                                                                      const MissionTable& missions,
+                                                                      MissionKey mission) {
   std::vector<const InteriorInfo*> answer;
-  CollectForSingleCat(mission.Requester(), mission.ToCanonicalKey(), answer);
+  CollectForSingleCat(interiors, missions, mission.Requester(), mission.ToCanonicalKey(), answer);
   return answer;
-}
-
-std::vector<const InteriorInfo*> UnlockInteriorCollector::CollectMain(MissionKey mission) {
-  return Collect(Tables::Interior(), Tables::Mission(), mission);
 }
 
 }  // namespace zintra

@@ -93,16 +93,14 @@ class InteriorDependencyTable {
 
 // The interiors a completed mission unlocks, in the order the game presents them.
 struct UnlockInteriorCollector {
-  static std::vector<const InteriorInfo*> Collect(MissionKey mission);
-  static std::vector<const InteriorInfo*> CollectSide(MissionKey mission);
-  static std::vector<const InteriorInfo*> CollectMain(MissionKey mission);
-  static void CollectForSingleCat(CatType cat, MissionCanonicalKey mission,
-                                  std::vector<const InteriorInfo*>& result);
-  // The same over tables given rather than the loaded ones.
   static void CollectForSingleCat(const InteriorTable& interiors, const MissionTable& missions, CatType cat,
                                   MissionCanonicalKey mission, std::vector<const InteriorInfo*>& result);
+  // A main mission's interiors of every regular cat, in their unlock order; a side mission's of its cat.
   static std::vector<const InteriorInfo*> Collect(const InteriorTable& interiors,
                                                   const MissionTable& missions, MissionKey mission);
+  // The requesting cat's alone.
+  static std::vector<const InteriorInfo*> CollectSide(const InteriorTable& interiors,
+                                                      const MissionTable& missions, MissionKey mission);
 };
 
 }  // namespace zintra

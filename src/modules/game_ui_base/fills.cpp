@@ -52,8 +52,8 @@ void InteriorOwnStateSwitcher::Describe(eng::TypeBuilder<InteriorOwnStateSwitche
   t.Base<eng::Component>().Field<&InteriorOwnStateSwitcher::ObjectAndConditions>("objectAndConditions");
 }
 
-void CatColorSchemeFill::FillContent(CatType cat) {
-  FillContent(Tables::CatColorScheme()[cat]);
+void CatColorSchemeFill::FillContent(const CatColorSchemeTable& schemes, CatType cat) {
+  FillContent(schemes[cat]);
 }
 
 void CatColorSchemeFill::FillContent(const CatColorScheme& scheme) {

@@ -25,7 +25,7 @@ class CatColorSchemeFill final : public eng::Component {
  public:
   static void Describe(eng::TypeBuilder<CatColorSchemeFill>& t);
   // The scheme the design tables hold for the cat.
-  void FillContent(CatType cat);
+  void FillContent(const CatColorSchemeTable& schemes, CatType cat);
   void FillContent(const CatColorScheme& scheme);
   std::vector<ColorLink> ColorLinks;
 };

@@ -103,7 +103,8 @@ TEST_F(RealTables, InteriorsAndTheirUnlocks) {
   for (std::size_t i = 1; i < sorted.size(); ++i) EXPECT_LE(sorted[i - 1]->CompareTo(*sorted[i]), 0);
 
   // What a mission unlocks: the guitar and the poster come with Rock's first mission.
-  auto unlocked = UnlockInteriorCollector::Collect(MissionKey(CatType::Rock, 0));
+  auto unlocked =
+      UnlockInteriorCollector::Collect(Tables::Interior(), Tables::Mission(), MissionKey(CatType::Rock, 0));
   ASSERT_GE(unlocked.size(), 2u);
   for (auto* i : unlocked)
     EXPECT_TRUE(i->IsUnlockAtExactMission(MissionKey(CatType::Rock, 0).ToCanonicalKey()));

@@ -20,7 +20,15 @@ DialogProvider DialogProviders::Zoom(loc::TextForm title, CatColorScheme colors)
 }
 
 DialogProvider DialogProviders::Zoom(loc::TextForm title, CatType ribbon) {
-  return Zoom(std::move(title), Tables::CatColorScheme()[ribbon]);
+  // The ribbon's colours come from the design tables bound in the playing container.
+  return [title = std::move(title),
+          ribbon](wirra::Container& container) -> eng::Task<eng::Ref<DialogPanelBase>> {
+    const CatColorScheme colors = (*container.Resolve<TableContainer>()->CatColorScheme)[ribbon];
+    auto dialogs = container.Resolve<DialogSingleton>();
+    eng::Ref<DialogPanelZoom> panel = co_await dialogs->GetZoomAsync();
+    panel->SetTitleRibbon(title, colors);
+    co_return eng::Ref<DialogPanelBase>(panel);
+  };
 }
 
 DialogProvider DialogProviders::ZoomCat(CatType cat) {
