@@ -19,6 +19,7 @@
 #include "lib/asset_loader/catalog_source.h"
 #include "lib/asset_loader/vantor.h"
 #include "lib/core/camera_registry.h"
+#include "lib/core/global_stage.h"
 #include "lib/core/time_scale.h"
 #include "lib/sdk_bridge/sdk_manager.h"
 #include "modules/framework/popup_sfx.h"
@@ -138,6 +139,8 @@ void GameApp::BindPlatform(wirra::Container& c) {
   cameras->Register(CameraType::World, &_worldCamera);
   cameras->Register(CameraType::HUD, &_hudCamera);
   c.Bind(cameras);
+  // The hidden stage where objects are parked and copied without waking, for the whole run.
+  c.Bind(std::make_shared<GlobalStage>(_loop->Persistent()));
   c.Bind(std::make_shared<TimeScale>([loop = &*_loop](float scale) { loop->SetTimeScale(scale); }));
   c.Bind(_platform->sdk);
   c.Bind(_sdk);

@@ -7,6 +7,8 @@
 #include "lib/container/installers.h"
 #include "lib/container/kernel.h"
 #include "lib/container/service_builder.h"
+#include "lib/core/canvas_registry.h"
+#include "lib/core/global_stage.h"
 #include "modules/framework/noticer.h"
 #include "modules/framework/screen_builder.h"
 #include "modules/framework/system_services.h"
@@ -62,6 +64,37 @@ const wirra::RegisterInstaller project{
       c.BindInterfacesTo(std::make_shared<BackKeyTicker>(backKeys, c.Resolve<eng::Input>()));
     }};
 
+// The scene's effect and popup canvases: the popup canvas made here, those its templates mark, and
+// for a canvas none marks, one made on the stage under the scene's HUD root (or over the popups).
+std::shared_ptr<CanvasRegistry> MakeCanvasRegistry(wirra::Container& c, eng::Scene& scene,
+                                                   eng::Object& popups) {
+  std::shared_ptr<GlobalStage> stage;
+  c.TryResolve(stage);
+  eng::Scene* in = &scene;
+  eng::Ref<eng::Object> fallback(popups);
+  auto canvases = std::make_shared<CanvasRegistry>(
+      [in](CanvasRegistry& registry) {
+        for (const auto& root : in->Roots()) {
+          std::vector<CanvasRegisterBehaviour*> marked;
+          root->GetAllInChildren(marked, true);
+          for (auto* marker : marked)
+            registry.Register(static_cast<CanvasType>(marker->canvasType), &marker->GetObject());
+        }
+      },
+      [in, stage, fallback](int sortingOrder) -> eng::Object& {
+        eng::Object* hud = fallback.Get();
+        for (const auto& root : in->Roots()) {
+          std::vector<HUDRoot*> roots;
+          root->GetAllInChildren(roots, true);
+          if (!roots.empty()) hud = &roots.front()->GetObject();
+        }
+        if (!stage || !hud) throw std::logic_error("no stage or HUD root to make a canvas on");
+        return CanvasFactory::Create(*stage, *hud, sortingOrder);
+      });
+  canvases->Register(CanvasType::Popup, &popups);
+  return canvases;
+}
+
 }  // namespace
 
 void InstallSystemServices(wirra::Container& c, eng::Scene& scene) {
@@ -86,6 +119,7 @@ void InstallSystemServices(wirra::Container& c, eng::Scene& scene) {
   c.Bind(s->popupPools);
   c.Bind(s->globalPopups);
   c.Bind(s->sharedPopupBg);
+  c.Bind(MakeCanvasRegistry(c, scene, popups));
 }
 
 }  // namespace zintra
