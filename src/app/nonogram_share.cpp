@@ -21,7 +21,7 @@ using namespace nonogram;
 
 class AppResultShare final : public IResultSharePlatform {
  public:
-  static constexpr const char* kLinkSetting = "share_link";
+  static constexpr const char* kLinkSetting = "share.link";
   AppResultShare(std::shared_ptr<eng::DrawPass> pass, std::shared_ptr<eng::Renderer> renderer,
                  std::shared_ptr<eng::Settings> settings)
       : _pass(std::move(pass)), _renderer(std::move(renderer)), _settings(std::move(settings)) {}
