@@ -58,6 +58,9 @@ class AppLevelBuilder final : public INonogramLevelBuilder {
   NonogramGameContext& Build(const PreparedLevel& level, bool isReplay) override {
     auto cover = _c.Resolve<INonogramTowerSide>()->CoverTower();
     auto& context = _inner.Build(level, isReplay);
+    std::vector<std::shared_ptr<INonogramLevelAddOn>> addOns;
+    _c.ResolveAll(addOns);
+    for (auto& addOn : addOns) addOn->OnLevelBuilt(context);
     // Other features read how many levels this run has started.
     ++_c.Resolve<SessionStore>()->NonogramGameStartCount;
     context.adFree = UserDataExtensions::HasPurchaseRemoveAds(*_data) || _data->PencilState.IsInfinite();

@@ -5,6 +5,7 @@
 #include "engine/tasks/scheduler.h"
 #include "features/nonogram_game/difficulty/difficulty_selector.h"
 #include "features/nonogram_game/flow/level_seams.h"
+#include "features/nonogram_tutorial/tutorial_flow.h"
 #include "lib/container/container.h"
 #include "lib/container/installers.h"
 #include "lib/container/kernel.h"
@@ -126,11 +127,16 @@ class TowerDifficultySelectorOpener final : public INonogramDifficultySelectorOp
   std::shared_ptr<TowerPrompts> _prompts;
 };
 
-const wirra::RegisterInstaller project{"project", "nonogram level tower side", [](wirra::Container& c) {
-                                         c.BindInterfacesAndSelfTo<TowerSideRelay>();
-                                         c.Bind(std::make_shared<TowerPrompts>());
-                                         c.BindInterfacesTo<TowerDifficultySelectorOpener>();
-                                       }};
+const wirra::RegisterInstaller project{
+    "project", "nonogram level tower side", [](wirra::Container& c) {
+      c.BindInterfacesAndSelfTo<TowerSideRelay>();
+      auto prompts = std::make_shared<TowerPrompts>();
+      c.Bind(prompts);
+      c.BindInterfacesTo<TowerDifficultySelectorOpener>();
+      // The lessons ask their skip question on the tower's prompts too.
+      c.Bind(std::make_shared<NonogramTutorialPrompts>(
+          NonogramTutorialPrompts{[prompts] { return prompts->opener.lock(); }}));
+    }};
 const wirra::RegisterInstaller tower{"tower", "nonogram level tower side", [](wirra::Container& c) {
                                        c.BindInterfacesTo<TowerSideAttachment>(0, {}, {}, /*nonLazy=*/true);
                                      }};

@@ -41,6 +41,12 @@ std::string TextAt(Game& game, const std::string& suffix) {
   return "";
 }
 
+// These tests walk the level's own road; the lessons on the first levels are walked in
+// tutorial_test.cpp.
+void LessonsSeen(Game& game) {
+  game.Driver().App().Project().Resolve<UserPref>()->NonogramActionButtonTutorialDone.Set(1);
+}
+
 void SolveOnScreen(Game& game) {
   game.Do("wait 0.5");  // the veil goes and the level fades in
   auto board = game.Do("board").Get("board");
@@ -66,6 +72,7 @@ void WinAndCollect(Game& game, const std::string& name) {
 
 TEST(LevelFlow, ANewPlayerPlaysTheFirstTwoLevelsFromTheTowerAndComesBack) {
   Game game;
+  LessonsSeen(game);
   auto& app = game.Driver().App();
   auto& data = app.GetPlayer().Data();
   // A second cat brings the play button.
@@ -124,6 +131,7 @@ TEST(LevelFlow, ANewPlayerPlaysTheFirstTwoLevelsFromTheTowerAndComesBack) {
 
 TEST(LevelFlow, TheMenuLeavesALevelWithItsMarksKeptAndItResumesFree) {
   Game game;
+  LessonsSeen(game);
   auto& app = game.Driver().App();
   auto& data = app.GetPlayer().Data();
   ASSERT_TRUE(app.Project().Resolve<Transactor>()->ExecuteDebugAddCat(CatType::Rock));
@@ -182,6 +190,7 @@ TEST(LevelFlow, TheMenuLeavesALevelWithItsMarksKeptAndItResumesFree) {
 
 TEST(LevelFlow, WithNoHintItemLeftTheHintButtonOffersTenForAVideo) {
   Game game;
+  LessonsSeen(game);
   auto& app = game.Driver().App();
   auto& data = app.GetPlayer().Data();
   auto transactor = app.Project().Resolve<Transactor>();

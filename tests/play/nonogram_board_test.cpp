@@ -3,9 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "app/game_app.h"
 #include "board_solver.h"
 #include "features/nonogram_game/level/nonogram_game.h"
 #include "features/nonogram_game/level/nonogram_level_starter.h"
+#include "modules/game_services/user_pref.h"
 #include "play.h"
 
 namespace zintra::play {
@@ -21,10 +23,16 @@ std::string ToggleAt(Game& game) {
   return "0 0";
 }
 
+// The first levels' lessons would have the board first; these tests play it straight away.
+void LessonsSeen(Game& game) {
+  game.Driver().App().Project().Resolve<UserPref>()->NonogramActionButtonTutorialDone.Set(1);
+}
+
 // Fills every run of each row with one drag (a tap for a single cell), and crosses one empty cell in
 // cross mode first, as a player checking the toggle would.
 void PlayLevel(const std::string& level) {
   Game game;
+  LessonsSeen(game);
   ASSERT_TRUE(game.Do("level " + level).Get("ok").AsBool());
   auto board = game.Do("board").Get("board");
   ASSERT_FALSE(board.IsNull());
@@ -95,6 +103,7 @@ TEST(NonogramBoard, APlayerSolvesLevelsOfEverySizeByTouch) {
 // confirm key writes a fill on every cell the cursor reaches; a wrong cell counts a guess and stops it.
 TEST(NonogramBoard, TheCrossKeysMoveTheCursorAndWriteWhileHeld) {
   Game game;
+  LessonsSeen(game);
   ASSERT_TRUE(game.Do("level normal 0").Get("ok").AsBool());  // 5 x 5
   auto* context = nonogram::NonogramLevelStarter::Current(game.Driver().App().GetLoop());
   ASSERT_NE(context, nullptr);

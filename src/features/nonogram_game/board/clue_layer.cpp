@@ -58,7 +58,8 @@ void ClueLane::Initialize(const ClueLayoutConfig& config, const ColorChipset& ch
   auto& root = NewChild(self, "Numbers");
   Place(RectOf(root), {0, 0}, {0, 0}, {0.5f, 0.5f});
   _group = &root.Add<eng::CanvasGroup>();
-  _group->alpha = laneCompleted ? chipset.CompleteLaneClueAlpha() : 1;
+  _restAlpha = laneCompleted ? chipset.CompleteLaneClueAlpha() : 1;
+  _group->alpha = _restAlpha;
   const int count = static_cast<int>(clues.numbers.size());
   std::vector<glm::vec2> at(static_cast<std::size_t>(count));
   float extent, limit;
@@ -109,9 +110,8 @@ void ClueLane::PlayLaneCompleted() {
   _background->SetColor((*_chipset)[ColorChip::Clue_BgEffect]);
   eng::Tweens::ColorTo(*_background, (*_chipset)[ColorChip::Clue_BgDimmed], 0.6f).SetDelay(0.3f);
   _group->alpha = 1;
-  eng::Tweens::Fade(*_group, _chipset->CompleteLaneClueAlpha(), 0.6f)
-      .SetDelay(0.3f)
-      .SetEase(eng::EaseType::Linear);
+  _restAlpha = _chipset->CompleteLaneClueAlpha();
+  eng::Tweens::Fade(*_group, _restAlpha, 0.6f).SetDelay(0.3f).SetEase(eng::EaseType::Linear);
   for (auto* n : _numbers) {
     eng::Tweens::Kill(*n);
     n->SetColor(eng::Color::White());
@@ -123,6 +123,24 @@ void ClueLane::SetAlpha(float a) {
   _group->alpha = a;
 }
 
+void ClueLane::RestoreAlpha() {
+  _group->alpha = _restAlpha;
+}
+
+void ClueLane::SetBackgroundMultiply(bool on) {
+  if (on == _unmultiplied.has_value()) return;
+  if (on) {
+    eng::Tweens::Kill(*_background, /*complete=*/true);
+    _unmultiplied = _background->GetColor();
+    const auto c = *_unmultiplied;
+    const float k = ClueLayer::kMultiply;
+    _background->SetColor({c.r * k, c.g * k, c.b * k, c.a});
+  } else {
+    _background->SetColor(*_unmultiplied);
+    _unmultiplied.reset();
+  }
+}
+
 void ClueLane::PlayBlink() {
   eng::Tweens::Kill(*_group);
   _group->alpha = 1;
@@ -131,7 +149,7 @@ void ClueLane::PlayBlink() {
 
 void ClueLane::StopBlink() {
   eng::Tweens::Kill(*_group);
-  _group->alpha = 1;
+  _group->alpha = _restAlpha;
 }
 
 void ClueLayer::Describe(eng::TypeBuilder<ClueLayer>& t) {
@@ -228,7 +246,7 @@ void ClueLayer::StartHighlightLane(Lane lane) {
 }
 
 void ClueLayer::StopHighlightLane() {
-  for (auto* l : _lanes) l->SetAlpha(1);
+  for (auto* l : _lanes) l->RestoreAlpha();
 }
 
 void ClueLayer::PlayBlink() {
@@ -237,6 +255,16 @@ void ClueLayer::PlayBlink() {
 
 void ClueLayer::StopBlink() {
   for (auto* l : _lanes) l->StopBlink();
+}
+
+void ClueLayer::SetBackgroundMaterialMultiply() {
+  _backgroundMultiplied = true;
+  for (auto* l : _lanes) l->SetBackgroundMultiply(true);
+}
+
+void ClueLayer::UnsetBackgroundMaterialMultiply() {
+  _backgroundMultiplied = false;
+  for (auto* l : _lanes) l->SetBackgroundMultiply(false);
 }
 
 }  // namespace zintra::nonogram

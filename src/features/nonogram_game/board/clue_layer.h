@@ -4,6 +4,7 @@
 // The layer shares the board's origin but not its scale: a cell measures scale x 100 units here.
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <utility>
 #include <vector>
@@ -40,8 +41,11 @@ class ClueLane final : public eng::Component {
   void PlayClueCompleted(int i);
   void PlayLaneCompleted();
   void SetAlpha(float a);
+  // Back to the alpha the lane rests at: dimmed once it is complete.
+  void RestoreAlpha();
   void PlayBlink();
   void StopBlink();
+  void SetBackgroundMultiply(bool on);
   // The numbers' scale when a long clue shrinks to fit its strip.
   float TextScale() const { return _textScale; }
   const std::vector<eng::Text*>& Numbers() const { return _numbers; }
@@ -52,6 +56,8 @@ class ClueLane final : public eng::Component {
   eng::CanvasGroup* _group = nullptr;
   std::vector<eng::Text*> _numbers;
   float _textScale = 1;
+  float _restAlpha = 1;
+  std::optional<eng::Color> _unmultiplied;  // the strip's own colour while it is multiplied
 };
 
 class ClueLayer final : public eng::Component {
@@ -71,8 +77,15 @@ class ClueLayer final : public eng::Component {
   void StopHighlightLane();
   void PlayBlink();
   void StopBlink();
+  // The strips darkened as if multiplied with the dim behind them, while a blink lifts the clues
+  // over it; unset gives them their own colours back.
+  void SetBackgroundMaterialMultiply();
+  void UnsetBackgroundMaterialMultiply();
+  bool IsBackgroundMultiplied() const { return _backgroundMultiplied; }
+  static constexpr float kMultiply = 0.55f;
 
  private:
+  bool _backgroundMultiplied = false;
   eng::Ref<eng::SpriteImage> _horizontalStroke, _verticalStroke;
   eng::SpritePtr _strip;
   std::vector<ClueLane*> _lanes, _horizontalLanes, _verticalLanes;

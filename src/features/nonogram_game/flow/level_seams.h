@@ -64,6 +64,13 @@ class INonogramReplayAd {
   virtual void PlayIfPossible() = 0;
 };
 
+// A part of the game that adds to each level as it is built, before its first frame (the lessons).
+class INonogramLevelAddOn {
+ public:
+  virtual ~INonogramLevelAddOn() = default;
+  virtual void OnLevelBuilt(NonogramGameContext& level) = 0;
+};
+
 // Builds and closes the level activity.
 class INonogramLevelBuilder {
  public:

@@ -52,6 +52,8 @@ class TouchControl final : public eng::Component, public IControl {
   void Cancel() override { _eventInvoker->Cancel(); }
   void Stop() override { _eventInvoker->Stop(); }
   void OnClick();  // the toggle
+  // The toggle clicked for the player, to show what it does.
+  void ForceClickToggleButton() { OnClick(); }
   FillState Mode() const { return _strokeMode; }
 
  private:

@@ -141,6 +141,7 @@ void NonogramGame::OnDestroy() {
 }
 
 bool NonogramGame::InvokeFromKeyInput() {
+  if (_context && _context->backKeyBlocked) return true;
   if (_context && !_context->isCompleted && !_completing) OpenMenu();
   return true;
 }

@@ -40,6 +40,9 @@ class NonogramGame final : public eng::Component,
   NonogramControlType ControlType() const { return _controlType; }
   void ChangeControlType(NonogramControlType type);
   IControl& ActiveControl();
+  // The touch scheme, whichever scheme is active now.
+  TouchControl& Touch() { return *_touchControl; }
+  HintButtonControl& HintButton() { return *_hintButton; }
   // Leaving through the menu: the board is kept (a reset keeps only a fresh one) for the next time.
   enum class MenuExit { Exit, Restart, Reset };
   void ExitGame(MenuExit how);

@@ -60,6 +60,8 @@ class NonogramGameContext final : public eng::Component {
   std::unique_ptr<NonogramGameStopwatch> stopwatch;
   LevelServices services;
   bool isReplay = false, isReplayedFromGallery = false, isCompleted = false, adFree = false;
+  // While set the back key does nothing in the level (a lesson is talking).
+  bool backKeyBlocked = false;
   // The win: the stars now, and the best before (0 for a first win).
   int newStarCount = 0, oldStarCount = 0;
 };

@@ -52,17 +52,19 @@ void UIClipPlayer::MakeFigure(const std::string& address) {
   _player = std::make_unique<SequencePlayer>(figure);
 }
 
-void UIClipPlayer::PlaySequences(std::vector<std::string> sequences, std::string figure) {
+void UIClipPlayer::PlaySequences(std::vector<std::string> sequences, std::string figure, bool loop) {
   if (figure.empty()) figure = _figureAddress;
   if (!_figure || figure != _figureAddress) MakeFigure(figure);
   _figureAddress = std::move(figure);
   _queue = std::move(sequences);
   _next = 0;
+  _loop = loop;
   PlayNext();
   Draw();
 }
 
 void UIClipPlayer::PlayNext() {
+  if (_loop && _next >= _queue.size()) _next = 0;
   if (!_player || _next >= _queue.size()) return;
   eng::Ref<UIClipPlayer> self(*this);
   _player->Play(_queue[_next++], [self] {

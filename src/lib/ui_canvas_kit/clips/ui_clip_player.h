@@ -23,8 +23,8 @@ class UIClipPlayer final : public eng::Component, public eng::ILateUpdate {
   static void Describe(eng::TypeBuilder<UIClipPlayer>& t);
 
   // Makes the figure of this template address (the one authored, when empty) and plays the
-  // sequences one after another, resting on the last one's last frame.
-  void PlaySequences(std::vector<std::string> sequences, std::string figure = {});
+  // sequences one after another, resting on the last one's last frame, or from the first again.
+  void PlaySequences(std::vector<std::string> sequences, std::string figure = {}, bool loop = false);
   eng::Object* Figure() const { return _figure.Get(); }
   const eng::RenderTarget* Target() const { return _target.get(); }
 
@@ -48,6 +48,7 @@ class UIClipPlayer final : public eng::Component, public eng::ILateUpdate {
   std::unique_ptr<SequencePlayer> _player;
   std::vector<std::string> _queue;
   std::size_t _next = 0;
+  bool _loop = false;
   std::unique_ptr<eng::RenderTarget> _target;
   std::vector<eng::RendererComponent*> _parts;
 };

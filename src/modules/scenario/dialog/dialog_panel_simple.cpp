@@ -18,14 +18,18 @@ void DialogPanelSimpleChannel::Describe(eng::TypeBuilder<DialogPanelSimpleChanne
   t.Base<eng::Component>()
       .Field<&DialogPanelSimpleChannel::_nameTagGroup>("nameTagGroup", eng::Required)
       .Field<&DialogPanelSimpleChannel::_nameText>("nameText", eng::Required)
-      .Field<&DialogPanelSimpleChannel::_portrait>("portrait");
+      .Field<&DialogPanelSimpleChannel::_portrait>("portrait")
+      .Field<&DialogPanelSimpleChannel::_clip>("clip");
 }
 
-void DialogPanelSimpleChannel::SetSpeaker(const loc::TextForm& name) {
+void DialogPanelSimpleChannel::SetSpeaker(const loc::TextForm& name, const std::string& figure) {
   _hasSpeaker = true;
   if (auto* portrait = _portrait.Get()) {
     portrait->SetColor(eng::Color::White().WithAlpha(0));
     portrait->GetObject().SetActive(true);
+    // A cat sits in the portrait for as long as it is shown.
+    if (auto* clip = _clip.Get(); clip && !figure.empty())
+      clip->PlaySequences({"Sit_Idle"}, figure, /*loop=*/true);
   }
   _nameText->SetText(name);
   _nameTagGroup->alpha = 0;
@@ -83,8 +87,17 @@ DialogPanelSimpleChannel& DialogPanelSimple::Channel(int channel) const {
   return *_channels[static_cast<std::size_t>(channel - 1)];
 }
 
+std::string DialogPanelSimple::FigureAddress(CatType cat) {
+  return "cats/" + CatTypeUtils::ToResourceKeyString(cat);
+}
+
 void DialogPanelSimple::SetCharacter(int channel, CatType cat) {
-  Channel(channel).SetSpeaker(loc::TextForm(loc::TextMapper::Name(cat)));
+  Channel(channel).SetSpeaker(loc::TextForm(loc::TextMapper::Name(cat)), FigureAddress(cat));
+}
+
+void DialogPanelSimple::SetTapsOnlyWhilePrinting(bool on) {
+  _tapsOnlyWhilePrinting = on;
+  if (auto* tap = _tapArea.Get()) tap->GetObject().SetActive(!on);
 }
 
 void DialogPanelSimple::SetAnchor(const std::string& name) {
@@ -111,6 +124,7 @@ void DialogPanelSimple::Cleanup() {
   }
   for (auto& channel : _channels)
     if (auto* c = channel.Get()) c->Cleanup();
+  SetTapsOnlyWhilePrinting(false);
   const auto& anchors = _anchorContainer->Children();
   if (!anchors.empty()) {
     _dialog->SetParent(anchors.front().get());
@@ -139,6 +153,15 @@ eng::Task<> DialogPanelSimple::PrintAsync(int channel, std::string text, bool au
   FocusChannel(channel);
   TypeWriter& writer = *_typeWriter;
   writer.GetObject().SetActive(true);
+  if (!_tapsOnlyWhilePrinting) {
+    co_await writer.TypeTextAsync(std::move(text), autoFinish, ct);
+    co_return;
+  }
+  eng::Ref<Clickable> tap = _tapArea;
+  if (tap) tap->GetObject().SetActive(true);
+  eng::Scope off([tap] {
+    if (tap) tap->GetObject().SetActive(false);
+  });
   co_await writer.TypeTextAsync(std::move(text), autoFinish, ct);
 }
 

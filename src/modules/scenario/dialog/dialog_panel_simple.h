@@ -1,7 +1,7 @@
 // The simple dialog of tutorials and introductions: one text box with a typewriter, and speakers
-// on channels, each with a name tag (and a portrait where the speaker has one). The speaker of the
-// line is bright, the others who spoke dimmed; one who has not spoken yet stays hidden. The box can
-// be moved to a named anchor. A tap anywhere, or the back key, proceeds.
+// on channels, each with a name tag and a portrait: a cat is drawn from its own figure, sitting. The
+// speaker of the line is bright, the others who spoke dimmed; one who has not spoken yet stays
+// hidden. The box can be moved to a named anchor. A tap anywhere, or the back key, proceeds.
 #pragma once
 #include <string>
 #include <vector>
@@ -10,6 +10,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/graphic.h"
 #include "lib/ui_canvas_kit/clickable.h"
+#include "lib/ui_canvas_kit/clips/ui_clip_player.h"
 #include "modules/framework/back_key_dispatcher.h"
 #include "modules/game_base/cat_type.h"
 #include "modules/game_ui_base/type_writer.h"
@@ -21,8 +22,9 @@ namespace zintra::scenario {
 class DialogPanelSimpleChannel final : public eng::Component {
  public:
   static void Describe(eng::TypeBuilder<DialogPanelSimpleChannel>& t);
-  // Shows the speaker's name (and portrait) once the channel first speaks.
-  void SetSpeaker(const loc::TextForm& name);
+  // Shows the speaker's name (and portrait) once the channel first speaks; a cat's figure address
+  // makes the portrait that cat, sitting.
+  void SetSpeaker(const loc::TextForm& name, const std::string& figure = {});
   void Focus(bool focused);
   void Cleanup();
   bool HasSpoken() const { return _hasFocused; }
@@ -33,6 +35,7 @@ class DialogPanelSimpleChannel final : public eng::Component {
   eng::Ref<eng::CanvasGroup> _nameTagGroup;
   eng::Ref<loc::LocalizedText> _nameText;
   eng::Ref<eng::Graphic> _portrait;  // optional
+  eng::Ref<UIClipPlayer> _clip;      // optional: draws a cat into the portrait
   bool _hasFocused = false;
   bool _hasSpeaker = false;
 };
@@ -43,6 +46,11 @@ class DialogPanelSimple final : public DialogPanelBase, public IBackKeyDelegate 
   static constexpr float kDimmed = 0.617f;
 
   void SetCharacter(int channel, CatType cat);
+  // The cat figure a speaker's portrait is drawn from ("cats/00_Normal").
+  static std::string FigureAddress(CatType cat);
+  // Off (the default): the whole screen takes taps while the dialog is up. On: only while a line is
+  // being printed, so that what lies under the dialog can be played between lines (a lesson).
+  void SetTapsOnlyWhilePrinting(bool on);
   void SetAnchor(const std::string& name);
   void FocusChannel(int channel);
   void Proceed();
@@ -72,6 +80,7 @@ class DialogPanelSimple final : public DialogPanelBase, public IBackKeyDelegate 
   eng::Ref<eng::Object> _anchorContainer;
   eng::Ref<Clickable> _tapArea;
   eng::Scope _tapped;
+  bool _tapsOnlyWhilePrinting = false;
 };
 
 }  // namespace zintra::scenario
