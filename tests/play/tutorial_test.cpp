@@ -9,6 +9,7 @@
 
 #include "app/game_app.h"
 #include "board_solver.h"
+#include "engine/ui/canvas.h"
 #include "features/nonogram_game/level/nonogram_game.h"
 #include "features/nonogram_game/level/nonogram_level_starter.h"
 #include "features/nonogram_tutorial/tutorial_command_player.h"
@@ -238,6 +239,150 @@ TEST_P(Tutorial, ANewPlayerIsTakenThroughTheFirstThreeLevelsByTheLessonsAlone) {
   EXPECT_EQ(walk.TextAt("NonogramPlayButton/Button/Level"), "4");
   EXPECT_TRUE(walk.TargetAt(kDialogTap).empty()) << "no lesson after the third level";
   EXPECT_TRUE(walk.overflowing.empty()) << ::testing::PrintToString(walk.overflowing);
+  auto stats = game.Do("stats");
+  EXPECT_EQ(stats.Get("locks").Size(), 0u) << "nothing the lessons took is still held: " << stats.Dump();
+  EXPECT_EQ(game.Do("wait 0.1").Get("errors").Size(), 0u);
+}
+
+// Through the title and Mochi's first story to the first lesson, its skip button up.
+void OpenFirstLesson(Game& game, Walk& walk) {
+  game.Do("wait 1.5");
+  game.Do("tap 270 700");
+  ASSERT_TRUE(walk.Until(10, [&] { return !walk.TargetAt("DialogZoom/TapArea").empty(); }));
+  for (int i = 0; i < 30 && !walk.TargetAt("DialogZoom/TapArea").empty(); ++i) {
+    game.Do("tap 270 480");
+    game.Do("wait 1.5");
+  }
+  std::string play;
+  ASSERT_TRUE(walk.Until(8, [&] { return !(play = walk.TargetAt("NonogramPlayButton/Button")).empty(); }));
+  game.Do("tap " + play);
+  ASSERT_TRUE(walk.Until(6, [&] { return !walk.TargetAt("NonogramTutorial/Skip").empty(); }));
+}
+
+nonogram::NonogramTutorialFlow* FlowOf(Game& game) {
+  auto* level = nonogram::NonogramLevelStarter::Current(game.Driver().App().GetLoop());
+  return level ? level->GetObject().GetInChildren<nonogram::NonogramTutorialFlow>(true) : nullptr;
+}
+
+// Presses "next" through the buttons' explanation, then "done"; the count of presses.
+int PressThroughExplanation(Game& game, Walk& walk) {
+  int pressed = 0;
+  for (int i = 0; i < 12; ++i) {
+    std::string button;
+    if (!walk.Until(5, [&] {
+          return !(button = walk.TargetAt("MessageBox/Next")).empty() ||
+                 !(button = walk.TargetAt("MessageBox/Done")).empty();
+        }))
+      break;
+    game.Do("wait 1.5");
+    game.Do("tap " + button);
+    ++pressed;
+  }
+  return pressed;
+}
+
+// A no keeps the lesson; a yes ends it at once, even while the clues blink, gives the board back
+// whole, tells the save, and opens the buttons' explanation; the next level has no lesson.
+TEST(Tutorial, ASkipEndsTheLessonAndLeavesTheBoardAsItWas) {
+  Game game;
+  Walk walk{game, "en", {}, 0};
+  OpenFirstLesson(game, walk);
+  auto& app = game.Driver().App();
+  auto& data = app.GetPlayer().Data();
+  auto* flow = FlowOf(game);
+  ASSERT_NE(flow, nullptr);
+  auto* level = nonogram::NonogramLevelStarter::Current(app.GetLoop());
+  auto& clues = *level->GetObject().GetInChildren<nonogram::ClueLayer>(true);
+
+  game.Do("tap " + walk.TargetAt("NonogramTutorial/Skip"));
+  std::string no;
+  ASSERT_TRUE(walk.Until(2, [&] { return !(no = walk.TargetAt("Buttons/No")).empty(); }));
+  walk.Shoot("skip_prompt");
+  game.Do("tap " + no);
+  game.Do("wait 0.5");
+  ASSERT_NE(flow->Player(), nullptr);
+  EXPECT_TRUE(flow->Player()->IsPlaying());
+  EXPECT_TRUE(data.FlagList.IsOn(FlagKey::NonogramTutorial));
+
+  // The clues blink when the skip comes.
+  ASSERT_NE(flow->Commands(), nullptr);
+  eng::Forget(flow->Commands()->PlayCommandAsync(
+      std::make_shared<scenario::NonogramBlinkClueStartScenarioCommand>(), app.Project(), {}));
+  EXPECT_TRUE(clues.IsBackgroundMultiplied());
+  auto& saves = app.GetPlayer().Saves();
+  app.GetPlayer().Flag().IsDirty = false;
+  const int writes = saves.Writes();
+  game.Do("tap " + walk.TargetAt("NonogramTutorial/Skip"));
+  std::string yes;
+  ASSERT_TRUE(walk.Until(2, [&] { return !(yes = walk.TargetAt("Buttons/Yes")).empty(); }));
+  game.Do("tap " + yes);
+  game.Do("wait 0.2");
+  EXPECT_FALSE(flow->Player()->IsPlaying());
+  EXPECT_TRUE(walk.TextAt(kLine).empty()) << "the dialog went with the lesson";
+  EXPECT_FALSE(clues.IsBackgroundMultiplied());
+  EXPECT_EQ(clues.GetObject().Get<eng::Canvas>(), nullptr);
+  EXPECT_FALSE(level->Model().Whitelist().IsEnabled());
+  EXPECT_FALSE(level->completeBlockFlag.IsBlocked());
+  EXPECT_TRUE(data.FlagList.IsOff(FlagKey::NonogramTutorial));
+  // Marked dirty, and so written on the save's next tick.
+  EXPECT_TRUE(app.GetPlayer().Flag().IsDirty || saves.Writes() > writes)
+      << "the cleared flag reaches the save";
+
+  // The buttons' explanation fades in; after it the board is the player's, every cell of it.
+  EXPECT_EQ(PressThroughExplanation(game, walk), 6);
+  ASSERT_TRUE(walk.Until(2, [&] { return walk.TextAt("MessageBox/Text").empty(); }));
+  EXPECT_FALSE(walk.TargetAt("Controls/Touch").empty()) << "the action buttons are back";
+  auto board = walk.Board();
+  const auto solution = Solve(board);
+  const Cells cells = CellsOf(board);
+  for (int r = cells.n - 1; r >= 0; --r)
+    for (int c = 0; c < cells.n; ++c)
+      if (solution[r][c] == 1) game.Do("tap " + cells.At(c, r));
+  std::string accept;
+  ASSERT_TRUE(walk.Until(8, [&] { return !(accept = walk.TargetAt("Reward/Accept")).empty(); }));
+  game.Do("tap " + accept);
+  // The closing words still come after the reward.
+  ASSERT_TRUE(walk.Until(6, [&] { return !walk.TargetAt(kDialogTap).empty(); }));
+  for (int i = 0; i < 10 && !walk.TargetAt(kDialogTap).empty(); ++i) {
+    game.Do("tap " + walk.TargetAt(kDialogTap));
+    game.Do("wait 1");
+  }
+  std::string next;
+  ASSERT_TRUE(walk.Until(6, [&] { return !(next = walk.TargetAt("Actions/NextLevel/Button")).empty(); }));
+  game.Do("tap " + next);
+  ASSERT_TRUE(walk.Until(4, [&] {
+    auto b = walk.Board();
+    return !b.IsNull() && b.Get("level").AsString() == "Normal:1";
+  }));
+  game.Do("wait 2");
+  EXPECT_TRUE(walk.TargetAt("NonogramTutorial/Skip").empty());
+  EXPECT_TRUE(walk.TextAt(kLine).empty());
+  EXPECT_EQ(FlowOf(game), nullptr);
+  EXPECT_EQ(game.Do("wait 0.1").Get("errors").Size(), 0u);
+}
+
+// With the cross keys chosen the explanation still clicks the fill toggle (the touch scheme's), four
+// times, so it ends as it began; nothing fails.
+TEST(Tutorial, TheButtonsAreExplainedWithTheCrossKeysChosenToo) {
+  Game game;
+  Walk walk{game, "en", {}, 0};
+  auto& app = game.Driver().App();
+  app.Project().Resolve<UserPref>()->NonogramControlType.Set(1);
+  OpenFirstLesson(game, walk);
+  auto* level = nonogram::NonogramLevelStarter::Current(app.GetLoop());
+  ASSERT_NE(level, nullptr);
+  auto& puzzle = level->GetObject().GetRequired<nonogram::NonogramGame>();
+  ASSERT_EQ(puzzle.ControlType(), nonogram::NonogramControlType::Cross);
+  const auto before = puzzle.TouchMode();
+  game.Do("tap " + walk.TargetAt("NonogramTutorial/Skip"));
+  std::string yes;
+  ASSERT_TRUE(walk.Until(2, [&] { return !(yes = walk.TargetAt("Buttons/Yes")).empty(); }));
+  game.Do("tap " + yes);
+  EXPECT_EQ(PressThroughExplanation(game, walk), 6);
+  EXPECT_TRUE(walk.Until(2, [&] { return walk.TextAt("MessageBox/Text").empty(); }));
+  EXPECT_EQ(puzzle.TouchMode(), before);
+  EXPECT_EQ(puzzle.ControlType(), nonogram::NonogramControlType::Cross);
+  EXPECT_EQ(app.Project().Resolve<UserPref>()->NonogramActionButtonTutorialDone.Get(), 1);
   EXPECT_EQ(game.Do("wait 0.1").Get("errors").Size(), 0u);
 }
 

@@ -26,8 +26,10 @@ constexpr const char* kArrowTokenPrefix = "TutorialEffect_";
 
 NonogramScenarioCommandPlayer::NonogramScenarioCommandPlayer(NonogramGameContext& context,
                                                              eng::Object& effectRoot,
-                                                             eng::Templates& templates)
+                                                             eng::Templates& templates,
+                                                             eng::Object* dimmedLayer)
     : _context(context), _alive(context), _effectRoot(effectRoot), _templates(templates) {
+  if (dimmedLayer) _dimmedLayer = eng::Ref<eng::Object>(*dimmedLayer);
   auto& activity = context.GetObject();
   if (auto* view = activity.GetInChildren<BoardView>(true)) {
     _boardView = eng::Ref<BoardView>(*view);
@@ -82,6 +84,9 @@ void NonogramScenarioCommandPlayer::StopEffect(const std::optional<std::string>&
 }
 
 void NonogramScenarioCommandPlayer::Lift(eng::Object& object, int order) {
+  // Only the dim needs climbing over; a sorting canvas of its own would also rank the board's
+  // touch area over everything else on the screen.
+  if (!_dimmedLayer || !_dimmedLayer->ActiveSelf()) return;
   auto* canvas = object.Get<eng::Canvas>();
   if (!canvas) canvas = &object.Add<eng::Canvas>();
   canvas->overrideSorting = true;

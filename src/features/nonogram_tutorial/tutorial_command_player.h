@@ -23,9 +23,10 @@ class NonogramScenarioCommandPlayer final : public scenario::IScenarioCommandPla
   // Override-sorting orders that lift the board and its clues over the lesson's dim.
   static constexpr int kBoardLiftOrder = 27, kClueLiftOrder = 26;
 
-  // `effectRoot` is where the overlays go, laid over the board in its own space.
+  // `effectRoot` is where the overlays go, laid over the board in its own space; `dimmedLayer` is the
+  // lesson's dim, which a blink lifts the board or the clues over while it is shown.
   NonogramScenarioCommandPlayer(NonogramGameContext& context, eng::Object& effectRoot,
-                                eng::Templates& templates);
+                                eng::Templates& templates, eng::Object* dimmedLayer = nullptr);
 
   bool CanPlayCommand(const scenario::ScenarioCommand& command) override;
   eng::Task<scenario::CommandControl> PlayCommandAsync(scenario::CommandPtr command,
@@ -51,7 +52,7 @@ class NonogramScenarioCommandPlayer final : public scenario::IScenarioCommandPla
 
   NonogramGameContext& _context;
   eng::Ref<NonogramGameContext> _alive;
-  eng::Ref<eng::Object> _effectRoot;
+  eng::Ref<eng::Object> _effectRoot, _dimmedLayer;
   eng::Templates& _templates;
   eng::Ref<BoardView> _boardView;
   eng::Ref<BoardFill> _boardFill;

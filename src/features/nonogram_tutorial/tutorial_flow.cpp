@@ -165,13 +165,12 @@ void NonogramTutorialFlow::Update(const eng::FrameTime&) {
 eng::Task<> NonogramTutorialFlow::PlayBeginningScenarioAsync() {
   auto alive = _alive;
   _context->backKeyBlocked = true;
-  auto stage = _stage ? _stage : std::shared_ptr<Stage>();
   Stage& s = EnsureStage();
-  stage = _stage;
+  auto stage = _stage;  // held by this run until the play has ended
   if (!s.commands) {
     if (!_effectRoot) throw std::logic_error("the level has no board for the lesson to point at");
-    s.commands =
-        std::make_shared<NonogramScenarioCommandPlayer>(*_context, *_effectRoot, *_services.templates);
+    s.commands = std::make_shared<NonogramScenarioCommandPlayer>(*_context, *_effectRoot,
+                                                                 *_services.templates, _dimmedLayer.Get());
     s.player->RegisterCustomCommandPlayer(s.commands);
   }
   auto play = s.texts->Load(TutorialRules::OpeningScenario(_context->LevelKey()));

@@ -82,7 +82,7 @@ class ClueLayer final : public eng::Component {
   void SetBackgroundMaterialMultiply();
   void UnsetBackgroundMaterialMultiply();
   bool IsBackgroundMultiplied() const { return _backgroundMultiplied; }
-  static constexpr float kMultiply = 0.55f;
+  static constexpr float kMultiply = 0.68f;  // about the lesson's dim over the strips' cream
 
  private:
   bool _backgroundMultiplied = false;
