@@ -119,6 +119,24 @@ struct Walk {
   }
 };
 
+// The title tapped, then Mochi's first story: each line tapped on, the first answer taken where
+// she asks.
+void FollowFirstStory(Game& game, Walk& walk) {
+  game.Do("wait 1.5");
+  game.Do("tap 270 700");
+  ASSERT_TRUE(walk.Until(10, [&] { return !walk.TargetAt("DialogZoom/TapArea").empty(); }));
+  for (int i = 0; i < 40; ++i) {
+    if (auto choice = walk.TargetAt("Choices/Stack/Choice0"); !choice.empty()) {
+      game.Do("tap " + choice);
+    } else if (auto tap = walk.TargetAt("DialogZoom/TapArea"); !tap.empty()) {
+      game.Do("tap " + tap);
+    } else {
+      break;
+    }
+    game.Do("wait 1.5");
+  }
+}
+
 struct Language {
   const char* tag;
   const char* firstLesson;   // the first level's first line
@@ -138,13 +156,7 @@ TEST_P(Tutorial, ANewPlayerIsTakenThroughTheFirstThreeLevelsByTheLessonsAlone) {
   auto pref = app.Project().Resolve<UserPref>();
 
   // The title, Mochi's first story tapped through, and the play button it brings.
-  game.Do("wait 1.5");
-  game.Do("tap 270 700");
-  ASSERT_TRUE(walk.Until(10, [&] { return !walk.TargetAt("DialogZoom/TapArea").empty(); }));
-  for (int i = 0; i < 30 && !walk.TargetAt("DialogZoom/TapArea").empty(); ++i) {
-    game.Do("tap 270 480");
-    game.Do("wait 1.5");
-  }
+  FollowFirstStory(game, walk);
   std::string play;
   ASSERT_TRUE(walk.Until(8, [&] { return !(play = walk.TargetAt("NonogramPlayButton/Button")).empty(); }));
   game.Do("tap " + play);
@@ -246,13 +258,7 @@ TEST_P(Tutorial, ANewPlayerIsTakenThroughTheFirstThreeLevelsByTheLessonsAlone) {
 
 // Through the title and Mochi's first story to the first lesson, its skip button up.
 void OpenFirstLesson(Game& game, Walk& walk) {
-  game.Do("wait 1.5");
-  game.Do("tap 270 700");
-  ASSERT_TRUE(walk.Until(10, [&] { return !walk.TargetAt("DialogZoom/TapArea").empty(); }));
-  for (int i = 0; i < 30 && !walk.TargetAt("DialogZoom/TapArea").empty(); ++i) {
-    game.Do("tap 270 480");
-    game.Do("wait 1.5");
-  }
+  FollowFirstStory(game, walk);
   std::string play;
   ASSERT_TRUE(walk.Until(8, [&] { return !(play = walk.TargetAt("NonogramPlayButton/Button")).empty(); }));
   game.Do("tap " + play);
