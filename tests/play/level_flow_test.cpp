@@ -120,9 +120,10 @@ TEST(LevelFlow, ANewPlayerPlaysTheFirstTwoLevelsFromTheTowerAndComesBack) {
   game.Do("wait 0.5");
   Shoot(game, "tower_after");
   EXPECT_EQ(TextAt(game, "NonogramPlayButton/Button/Level"), "3");
-  // The level's tune leaves the music stack and the tower's comes back beneath it.
+  // The level's tune leaves the music stack and the tower's playlist comes back beneath it.
   const auto music = game.Do("sound").Get("sound").Get("music");
-  EXPECT_EQ(music.IsNull() ? "" : music.AsString(), "Bgm_TowerScene");
+  const std::string tune = music.IsNull() ? "" : music.AsString();
+  EXPECT_TRUE(tune == "Bgm_TowerScene" || tune == "Bgm_TowerScene_Garden") << tune;
   EXPECT_EQ(data.Wallet.RawGold(), 10);
   EXPECT_EQ(app.Project().Resolve<DisplayValues>()->Gold.Value(), 10);
   EXPECT_EQ(data.NonogramProgress.NormalLevel, 2);

@@ -1,18 +1,21 @@
 #include <string>
 #include <vector>
 
+#include "lib/ui_canvas_kit/audio/bgm_player.h"
 #include "play.h"
 
 namespace zintra::play {
 namespace {
 
-// What a player hears, as the driver reports it: the title's tune from the start, effects as they
-// are started, and the level of the mix, which is never silent while music plays and never clips.
+// What a player hears, as the driver reports it: a tune of the tower's playlist from the start (its
+// definitions are the packaged ones), effects as they are started, and the level of the mix, which is
+// never silent while music plays and never clips.
 TEST(Sound, TheTitlePlaysItsTuneAndTheReportFollowsEffectsAndSilence) {
   Game game;
   game.Do("wait 2");
   auto sound = game.Do("sound").Get("sound");
-  EXPECT_EQ(sound.Get("music").AsString(), "Bgm_TowerScene");
+  const std::string tune = sound.Get("music").AsString();
+  EXPECT_TRUE(tune == "Bgm_TowerScene" || tune == "Bgm_TowerScene_Garden") << tune;
   EXPECT_EQ(sound.Get("effects").Size(), 0u);
   ASSERT_FALSE(sound.Get("peak_dbfs").IsNull()) << "the tune is heard";
   EXPECT_LT(sound.Get("peak_dbfs").AsDouble(), -1.0) << "and has room below full scale";
@@ -34,7 +37,8 @@ TEST(Sound, TheTitlePlaysItsTuneAndTheReportFollowsEffectsAndSilence) {
   ASSERT_EQ(answer.Get("errors").Size(), 1u);
   EXPECT_NE(answer.Get("errors").At(0).AsString().find("Sfx_Nowhere"), std::string::npos);
 
-  front.StopMusic(1);
+  auto music = game.Driver().App().Project().Resolve<BgmPlayer>();
+  music->SetBlock();
   game.Do("wait 4.5");  // the title starts the game by itself and its start sound ends too
   sound = game.Do("sound").Get("sound");
   EXPECT_TRUE(sound.Get("music").IsNull());

@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "engine/device/random.h"
+#include "engine/reflect/struct_fields.h"
 #include "engine/reflect/type.h"
 #include "lib/core/logger.h"
+#include "lib/ui_canvas_kit/audio/bgm_library.h"
 
 namespace zintra {
 
@@ -12,6 +14,18 @@ namespace {
 constexpr Logger kLog("BgmPlayer");
 constexpr Logger kDuckLog("BgmDucking");
 }  // namespace
+
+const eng::FieldType& BgmDef::AsField() {
+  return eng::StructFieldType<BgmDef>(
+      "BgmDef",
+      {ENG_STRUCT_MEMBER(BgmDef, clip), ENG_STRUCT_MEMBER(BgmDef, volume), ENG_STRUCT_MEMBER(BgmDef, pitch),
+       ENG_STRUCT_MEMBER(BgmDef, delay), ENG_STRUCT_MEMBER(BgmDef, fadeInDuration)});
+}
+
+const eng::FieldType& BgmTrack::Item::AsField() {
+  return eng::StructFieldType<Item>("BgmTrackItem",
+                                    {ENG_STRUCT_MEMBER(Item, def), ENG_STRUCT_MEMBER(Item, repeat)});
+}
 
 std::optional<int> BgmTrack::Sample(eng::Random& random) {
   if (list.empty()) {
@@ -82,6 +96,19 @@ void BgmPlayer::Define(std::string address, BgmDef def) {
 
 BgmTrack& BgmPlayer::Define(std::string address, BgmTrack track) {
   return _tracks.insert_or_assign(std::move(address), std::move(track)).first->second;
+}
+
+void BgmPlayer::ReadLibrary() {
+  if (!_templates || !_templates->Has(BgmLibrary::kAddress)) return;
+  try {
+    auto tree = _templates->Build(BgmLibrary::kAddress);
+    if (auto* library = tree->Get<BgmLibrary>())
+      library->DefineIn(*this);
+    else
+      kLog.Error("{} holds no music library", BgmLibrary::kAddress);
+  } catch (const std::exception& e) {
+    kLog.Error("the music's definitions could not be read: {}", e.what());
+  }
 }
 
 void BgmPlayer::SetDefault(std::string address) {

@@ -15,7 +15,9 @@
 #include <vector>
 
 #include "engine/audio/audio_source_pool.h"
+#include "engine/reflect/field_type.h"
 #include "engine/scene/component.h"
+#include "engine/templates/templates.h"
 #include "lib/container/kernel.h"
 #include "lib/container/service_builder.h"
 #include "lib/core/bit_field.h"
@@ -31,6 +33,7 @@ struct BgmDef {
   float pitch = 1;
   float delay = 0;  // seconds before it starts
   float fadeInDuration = 1;
+  static const eng::FieldType& AsField();
 };
 
 // A playlist: every item once a cycle in random order, each played 1 + repeat times end to end,
@@ -39,6 +42,7 @@ struct BgmTrack {
   struct Item {
     BgmDef def;
     std::uint32_t repeat = 0;
+    static const eng::FieldType& AsField();
   };
   static constexpr int kMaxItems = 32;
   std::vector<Item> list;
@@ -77,13 +81,19 @@ class BgmPlayer final : public wirra::ITickable, public wirra::IDisposable {
   static constexpr double kFadeOut = 2;
 
   static void DescribeService(wirra::ServiceBuilder<BgmPlayer>& s) {
-    s.Implements<wirra::ITickable, wirra::IDisposable>().Constructor<std::shared_ptr<AudioMaster>>();
+    s.Implements<wirra::ITickable, wirra::IDisposable>()
+        .Constructor<std::shared_ptr<AudioMaster>>()
+        .InjectOptional<&BgmPlayer::_templates>("templates")
+        .AfterInject<&BgmPlayer::ReadLibrary>();
   }
   explicit BgmPlayer(std::shared_ptr<AudioMaster> master, eng::Random* random = nullptr);
 
   // Designer definitions by address; an address without one that names a clip plays it looping.
   void Define(std::string address, BgmDef def);
   BgmTrack& Define(std::string address, BgmTrack track);  // kept here, its cycle going on
+  // The packaged definitions (the template "audio/music"), when the game has them; a damaged one is
+  // logged and the clips play as they are.
+  void ReadLibrary();
 
   // Tokens for screens that have none of their own, from 1 up.
   std::uint32_t IssueToken() { return _nextToken++; }
@@ -139,6 +149,7 @@ class BgmPlayer final : public wirra::ITickable, public wirra::IDisposable {
   void StepRamp();
 
   std::shared_ptr<AudioMaster> _master;
+  std::shared_ptr<eng::Templates> _templates;
   eng::Random* _random;
   BgmStack _stack;
   std::optional<std::string> _current, _reserved;

@@ -3,6 +3,7 @@
 #include "engine/scene/loop.h"
 #include "engine/scene/object.h"
 #include "kit_rig.h"
+#include "lib/ui_canvas_kit/audio/bgm_library.h"
 
 namespace zintra::test {
 namespace {
@@ -190,6 +191,23 @@ TEST(BgmTrack, ItemsRepeatEndToEndThenPauseBeforeTheNextAndARepeatStaysDucked) {
   EXPECT_FALSE(rig.Playing() == std::optional<std::string>("Bgm_B"));
   rig.Run(1.5);
   EXPECT_EQ(rig.Playing(), "Bgm_B");
+  EXPECT_TRUE(rig.errors.empty()) << rig.errors[0];
+}
+
+TEST(BgmLibrary, DefinesTunesWithTheirOwnVolumeAndPlaylistsByAddress) {
+  KitRig rig;
+  BgmLibrary library;
+  library.tunes = {{"Quiet", {"Bgm_A", 0.5f, 1, 0, 0.5f}}};
+  library.playlists = {{"Playlist", 0.5f, {{{"Bgm_Short"}, 0}, {{"Bgm_B"}, 0}}}};
+  library.DefineIn(*rig.music);
+  rig.music->SetDefault("Quiet");
+  rig.Run(0.7);
+  EXPECT_EQ(rig.Playing(), "Bgm_A");
+  EXPECT_NEAR(rig.Volume("Bgm_A"), 0.5f, 0.01f) << "at its own volume, faded in over its own half second";
+  rig.music->Push("Playlist", 3);
+  rig.Run(1.2);
+  const auto playing = rig.Playing();
+  EXPECT_TRUE(playing == "Bgm_Short" || playing == "Bgm_B") << playing.value_or("nothing");
   EXPECT_TRUE(rig.errors.empty()) << rig.errors[0];
 }
 
