@@ -60,7 +60,8 @@ TEST(TowerHud, WithNoCountOnScreenTheInstantPillPopsInForAMoment) {
   bool shown = false;
   TextAt(game, "InstantMoneyWidgets/Gold/Pill/Count", &shown);
   EXPECT_FALSE(shown) << "hidden while the top bar shows the gold";
-  EXPECT_FALSE(MoneyWidgets::Gold.Peek(nullptr) == MoneyWidgets::Gold.InstantWidget());
+  auto& gold = game.Driver().App().Project().Resolve<MoneyWidgets>()->Gold;
+  EXPECT_FALSE(gold.Peek(nullptr) == gold.InstantWidget());
 
   // The top bar leaves (as a full-screen activity hides it): a reward now flies to the instant pill.
   eng::Object* top = nullptr;
@@ -70,7 +71,7 @@ TEST(TowerHud, WithNoCountOnScreenTheInstantPillPopsInForAMoment) {
   ASSERT_NE(top, nullptr);
   top->SetActive(false);
   bool isInstant = false;
-  EXPECT_EQ(MoneyWidgets::Gold.Peek(&isInstant), MoneyWidgets::Gold.InstantWidget());
+  EXPECT_EQ(gold.Peek(&isInstant), gold.InstantWidget());
   EXPECT_TRUE(isInstant);
   game.Do("wait 0.5");
   EXPECT_EQ(TextAt(game, "InstantMoneyWidgets/Gold/Pill/Count", &shown), "0");

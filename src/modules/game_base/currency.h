@@ -3,6 +3,7 @@
 #pragma once
 #include <compare>
 #include <cstdint>
+#include <stdexcept>
 #include <string>
 
 namespace zintra {
@@ -11,6 +12,21 @@ enum class CurrencyType : std::uint8_t { Gold = 0, Gem = 1, Pencil = 2 };
 struct CurrencyTypeUtils {
   static constexpr int Count = 3;
 };
+
+// The one of three things that belongs to the currency; std::out_of_range naming "currencyType" for
+// any other value.
+template <typename T>
+T& ForCurrency(CurrencyType currency, T& gold, T& gem, T& pencil) {
+  switch (currency) {
+    case CurrencyType::Gold:
+      return gold;
+    case CurrencyType::Gem:
+      return gem;
+    case CurrencyType::Pencil:
+      return pencil;
+  }
+  throw std::out_of_range("currencyType");
+}
 
 namespace detail {
 constexpr std::int32_t Wrap(std::int64_t v) {

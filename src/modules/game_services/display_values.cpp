@@ -55,15 +55,7 @@ DisplayValues::DisplayValues(std::shared_ptr<const Wallet> wallet, std::shared_p
       _pencils(std::move(pencils)) {}
 
 DisplayValue& DisplayValues::operator[](CurrencyType currency) {
-  switch (currency) {
-    case CurrencyType::Gold:
-      return Gold;
-    case CurrencyType::Gem:
-      return Gem;
-    case CurrencyType::Pencil:
-      return Pencil;
-  }
-  throw std::out_of_range("currencyType");
+  return ForCurrency(currency, Gold, Gem, Pencil);
 }
 
 void DisplayValues::SyncGold(bool animate) {

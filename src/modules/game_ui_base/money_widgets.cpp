@@ -6,6 +6,8 @@
 #include "engine/scene/object.h"
 #include "engine/tasks/scheduler.h"
 #include "engine/tween/tweens.h"
+#include "lib/container/container.h"
+#include "lib/container/installers.h"
 
 namespace zintra {
 
@@ -20,7 +22,8 @@ void MoneyWidget::Describe(eng::TypeBuilder<MoneyWidget>& t) {
 void MoneyWidgetRegistrar::Describe(eng::TypeBuilder<MoneyWidgetRegistrar>& t) {
   t.Base<eng::Component>()
       .Field<&MoneyWidgetRegistrar::_currencyType>("currencyType")
-      .Field<&MoneyWidgetRegistrar::_moneyWidget>("moneyWidget", eng::Required);
+      .Field<&MoneyWidgetRegistrar::_moneyWidget>("moneyWidget", eng::Required)
+      .InjectOptional<&MoneyWidgetRegistrar::_widgets>("widgets");
 }
 
 void InstantMoneyWidgetController::Describe(eng::TypeBuilder<InstantMoneyWidgetController>& t) {
@@ -31,14 +34,16 @@ void InstantMoneyWidgetRegistrar::Describe(eng::TypeBuilder<InstantMoneyWidgetRe
   t.Base<eng::Component>()
       .Field<&InstantMoneyWidgetRegistrar::_goldWidget>("goldWidget")
       .Field<&InstantMoneyWidgetRegistrar::_gemWidget>("gemWidget")
-      .Field<&InstantMoneyWidgetRegistrar::_pencilWidget>("pencilWidget");
+      .Field<&InstantMoneyWidgetRegistrar::_pencilWidget>("pencilWidget")
+      .InjectOptional<&InstantMoneyWidgetRegistrar::_widgets>("widgets");
 }
 
 void InstantMoneyWidgetShower::Describe(eng::TypeBuilder<InstantMoneyWidgetShower>& t) {
   t.Base<eng::Component>()
       .Field<&InstantMoneyWidgetShower::_gold>("gold")
       .Field<&InstantMoneyWidgetShower::_gem>("gem")
-      .Field<&InstantMoneyWidgetShower::_pencil>("pencil");
+      .Field<&InstantMoneyWidgetShower::_pencil>("pencil")
+      .InjectOptional<&InstantMoneyWidgetShower::_widgets>("widgets");
 }
 
 namespace {
@@ -47,26 +52,14 @@ const eng::RegisterType<MoneyWidgetRegistrar> moneyWidgetRegistrar;
 const eng::RegisterType<InstantMoneyWidgetController> instantController;
 const eng::RegisterType<InstantMoneyWidgetRegistrar> instantRegistrar;
 const eng::RegisterType<InstantMoneyWidgetShower> instantShower;
+const wirra::RegisterInstaller registry{"project", "money widgets",
+                                        [](wirra::Container& c) { c.Bind<MoneyWidgets>(); }};
 const eng::RegisterEnum<CurrencyType> currencies({{"Gold", CurrencyType::Gold},
                                                   {"Gem", CurrencyType::Gem},
                                                   {"Pencil", CurrencyType::Pencil}});
 }  // namespace
 
 // --- the registry --------------------------------------------------------------------------------
-
-MoneyWidgetContainer MoneyWidgets::Gold, MoneyWidgets::Gem, MoneyWidgets::Pencil;
-
-MoneyWidgetContainer& MoneyWidgets::Get(CurrencyType currencyType) {
-  switch (currencyType) {
-    case CurrencyType::Gold:
-      return Gold;
-    case CurrencyType::Gem:
-      return Gem;
-    case CurrencyType::Pencil:
-      return Pencil;
-  }
-  throw std::out_of_range("currencyType");
-}
 
 void MoneyWidgetContainer::Unregister(IMoneyWidget& widget) {
   for (auto it = _widgets.rbegin(); it != _widgets.rend(); ++it)
@@ -122,13 +115,13 @@ IMoneyWidget& MoneyWidgetRegistrar::Widget() const {
 }
 
 void MoneyWidgetRegistrar::OnEnable() {
+  if (!_widgets) return;
   _registered = &Widget();
-  MoneyWidgets::Get(_currencyType).Register(*_registered);
+  _widgets->Get(_currencyType).Register(*_registered);
 }
 
 void MoneyWidgetRegistrar::OnDisable() {
-  if (auto* widget = std::exchange(_registered, nullptr))
-    MoneyWidgets::Get(_currencyType).Unregister(*widget);
+  if (auto* widget = std::exchange(_registered, nullptr)) _widgets->Get(_currencyType).Unregister(*widget);
 }
 
 // --- the instant widgets -------------------------------------------------------------------------
@@ -183,20 +176,22 @@ void InstantMoneyWidgetController::Exit() {
 }
 
 void InstantMoneyWidgetRegistrar::Awake() {
-  if (_goldWidget) MoneyWidgets::Gold.RegisterInstant(*_goldWidget);
-  if (_gemWidget) MoneyWidgets::Gem.RegisterInstant(*_gemWidget);
-  if (_pencilWidget) MoneyWidgets::Pencil.RegisterInstant(*_pencilWidget);
+  if (!_widgets) return;
+  if (_goldWidget) _widgets->Gold.RegisterInstant(*_goldWidget);
+  if (_gemWidget) _widgets->Gem.RegisterInstant(*_gemWidget);
+  if (_pencilWidget) _widgets->Pencil.RegisterInstant(*_pencilWidget);
 }
 
 void InstantMoneyWidgetRegistrar::OnDestroy() {
-  for (auto* container : {&MoneyWidgets::Gold, &MoneyWidgets::Gem, &MoneyWidgets::Pencil})
-    container->UnregisterInstant();
+  if (!_widgets) return;
+  for (auto* container : {&_widgets->Gold, &_widgets->Gem, &_widgets->Pencil}) container->UnregisterInstant();
 }
 
 template <typename F>
 void InstantMoneyWidgetShower::Each(F f) {
+  if (!_widgets) return;
   std::pair<bool, MoneyWidgetContainer*> named[] = {
-      {_gold, &MoneyWidgets::Gold}, {_gem, &MoneyWidgets::Gem}, {_pencil, &MoneyWidgets::Pencil}};
+      {_gold, &_widgets->Gold}, {_gem, &_widgets->Gem}, {_pencil, &_widgets->Pencil}};
   for (auto [on, container] : named)
     if (on && container->InstantController()) f(*container->InstantController());
 }

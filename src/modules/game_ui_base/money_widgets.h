@@ -1,7 +1,8 @@
 // The gold, gem and pencil counts on screen. A widget shows its currency's display value, the number
 // the screen may show while reward effects are still flying in, and redraws on every change of it.
-// The widgets of one currency stack in MoneyWidgets: the most recently enabled one is where coins
-// fly. When no screen shows one, the currency's instant widget on the overlay pops up for 1.92 s.
+// The widgets of one currency stack in MoneyWidgets, one for the whole run (bound in the project and
+// injected): the most recently enabled one is where coins fly. When no screen shows one, the
+// currency's instant widget on the overlay pops up for 1.92 s.
 #pragma once
 #include <memory>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "engine/text/text.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/canvas_group.h"
+#include "lib/container/service_builder.h"
 #include "lib/core/toggles.h"
 #include "modules/game_base/currency.h"
 #include "modules/game_services/display_values.h"
@@ -48,10 +50,14 @@ class MoneyWidgetContainer {
   InstantMoneyWidgetController* _instantController = nullptr;
 };
 
-struct MoneyWidgets {
-  static MoneyWidgetContainer Gold, Gem, Pencil;
+class MoneyWidgets {
+ public:
+  static void DescribeService(wirra::ServiceBuilder<MoneyWidgets>& s) { s.Constructor<>(); }
+  MoneyWidgetContainer Gold, Gem, Pencil;
   // std::out_of_range naming "currencyType" for any other value.
-  static MoneyWidgetContainer& Get(CurrencyType currencyType);
+  MoneyWidgetContainer& Get(CurrencyType currencyType) {
+    return ForCurrency(currencyType, Gold, Gem, Pencil);
+  }
 };
 
 class MoneyWidget final : public eng::Component, public IMoneyWidget {
@@ -86,6 +92,7 @@ class MoneyWidgetRegistrar final : public eng::Component {
   IMoneyWidget& Widget() const;
   CurrencyType _currencyType = CurrencyType::Gold;
   eng::Ref<eng::Component> _moneyWidget;
+  std::shared_ptr<MoneyWidgets> _widgets;  // none (a template shown by itself): nothing to stack on
   IMoneyWidget* _registered = nullptr;
 };
 
@@ -122,6 +129,7 @@ class InstantMoneyWidgetRegistrar final : public eng::Component {
 
  private:
   eng::Ref<InstantMoneyWidgetController> _goldWidget, _gemWidget, _pencilWidget;
+  std::shared_ptr<MoneyWidgets> _widgets;
 };
 
 // Holds the named instant widgets visible while enabled.
@@ -137,6 +145,7 @@ class InstantMoneyWidgetShower final : public eng::Component {
   template <typename F>
   void Each(F f);
   bool _gold = false, _gem = false, _pencil = false;
+  std::shared_ptr<MoneyWidgets> _widgets;
 };
 
 }  // namespace zintra

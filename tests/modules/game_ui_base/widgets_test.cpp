@@ -126,25 +126,26 @@ TEST(MoneyWidgets, TheTopWidgetOrTheInstantOneForAWhile) {
   auto& instantWidget = instant->Add<Widget>();
   instant->SetActive(false);
   loop.CreateScene("Overlay").Attach(overlay);
-  MoneyWidgets::Gold.RegisterInstant(controller);
+  MoneyWidgets widgets;
+  widgets.Gold.RegisterInstant(controller);
 
   struct Plain final : IMoneyWidget {
     eng::Transform* Attractor() const override { return nullptr; }
   } bar, shop;
-  MoneyWidgets::Gold.Register(bar);
-  MoneyWidgets::Gold.Register(shop);
-  EXPECT_EQ(MoneyWidgets::Gold.Peek(), &shop);
-  MoneyWidgets::Gold.Unregister(shop);
-  EXPECT_EQ(MoneyWidgets::Gold.Peek(), &bar);
-  EXPECT_THROW(MoneyWidgets::Gold.Unregister(shop), std::invalid_argument);
-  MoneyWidgets::Gold.Unregister(bar);
+  widgets.Gold.Register(bar);
+  widgets.Gold.Register(shop);
+  EXPECT_EQ(widgets.Gold.Peek(), &shop);
+  widgets.Gold.Unregister(shop);
+  EXPECT_EQ(widgets.Gold.Peek(), &bar);
+  EXPECT_THROW(widgets.Gold.Unregister(shop), std::invalid_argument);
+  widgets.Gold.Unregister(bar);
 
   bool isInstant = false;
-  EXPECT_EQ(MoneyWidgets::Gold.Peek(&isInstant), &instantWidget);
+  EXPECT_EQ(widgets.Gold.Peek(&isInstant), &instantWidget);
   EXPECT_TRUE(isInstant);
   EXPECT_TRUE(instant->ActiveSelf());
   for (int i = 0; i < 60; ++i) loop.Frame(1.0 / 60);
-  MoneyWidgets::Gold.Peek();  // a second look a second later moves the end, with one holder
+  widgets.Gold.Peek();  // a second look a second later moves the end, with one holder
   EXPECT_EQ(controller.Holders(), 1);
   for (int i = 0; i < 100; ++i) loop.Frame(1.0 / 60);
   EXPECT_TRUE(instant->ActiveSelf()) << "1.67 s after the second look it is still up";
@@ -152,8 +153,8 @@ TEST(MoneyWidgets, TheTopWidgetOrTheInstantOneForAWhile) {
   EXPECT_EQ(controller.Holders(), 0);
   for (int i = 0; i < 20; ++i) loop.Frame(1.0 / 60);
   EXPECT_FALSE(instant->ActiveSelf()) << "faded out and put away";
-  EXPECT_THROW(MoneyWidgets::Get(static_cast<CurrencyType>(7)), std::out_of_range);
-  MoneyWidgets::Gold.UnregisterInstant();
+  EXPECT_THROW(widgets.Get(static_cast<CurrencyType>(7)), std::out_of_range);
+  widgets.Gold.UnregisterInstant();
 }
 
 }  // namespace
