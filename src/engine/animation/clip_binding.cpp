@@ -57,6 +57,8 @@ void ClipBinding::Sample(float time) {
       static_cast<Transform*>(target)->SetLocalEulerZ(v);
       continue;
     }
+    // A value that holds is not written again: its change hook would rebuild what did not change.
+    if (b.field.Get(*target, 0) == v) continue;
     b.field.Set(*target, 0, v);
     b.field.Changed(*target);
   }

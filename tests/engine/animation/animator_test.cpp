@@ -10,6 +10,17 @@ namespace {
 
 using ::testing::ElementsAre;
 
+// A number whose change hook is counted: what a renderer's colour rebuild stands for.
+struct Dial final : Component {
+  static void Describe(TypeBuilder<Dial>& t) {
+    t.Base<Component>().Field<&Dial::value>("value").OnChange<&Dial::Changed>();
+  }
+  void Changed() { ++changes; }
+  float value = 0;
+  int changes = 0;
+};
+const RegisterType<Dial> dial;
+
 struct AnimatorTest : AnimationFixture {
   Object& cat = scene.CreateObject("Cat");
   Object& body = scene.CreateObject("Body", &cat);
@@ -118,6 +129,23 @@ TEST_F(AnimatorTest, ClipPartsThatDoNotResolveAreLeftOut) {
   Run(1);
   EXPECT_EQ(body.GetTransform().LocalPosition().y, 1);
   EXPECT_EQ(log.lines.size(), 1u) << "the event nobody has is an error; the missing path only a warning";
+}
+
+TEST_F(AnimatorTest, AValueThatHoldsIsNotWrittenAgainEachFrame) {
+  AnimationClip hold;
+  hold.address = "cat/hold";
+  hold.length = 1;
+  hold.curves.push_back(Linear("Body", "Dial", "value", {{0, 1}, {0.5f, 1}, {1, 2}}));
+  library->Add(std::move(hold));
+  controller.states = {{"Idle", "cat/hold", 1, ""}};
+  auto& value = body.Add<Dial>();
+  auto& animator = cat.Add<Animator>();
+  animator.SetController(&controller);
+  Run(0.4);
+  EXPECT_EQ(value.value, 1);
+  EXPECT_EQ(value.changes, 1) << "written once, then held";
+  Run(0.4);
+  EXPECT_GT(value.changes, 5) << "and written again as it moves";
 }
 
 TEST_F(AnimatorTest, AMissingAnimatorIsToldOnce) {
