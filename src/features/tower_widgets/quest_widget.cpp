@@ -1,11 +1,8 @@
 #include "features/tower_widgets/quest_widget.h"
 
-#include "engine/render/sprite_field.h"
 #include "engine/scene/object.h"
-#include "engine/text/text.h"
-#include "engine/ui/button.h"
-#include "engine/ui/sprite_image.h"
 #include "modules/game_services/transaction_notifier.h"
+#include "modules/game_ui_base/small_widgets.h"
 
 namespace zintra {
 
@@ -25,30 +22,23 @@ void QuestWidget::Describe(eng::TypeBuilder<QuestWidget>& t) {
   t.Base<eng::Component>().InjectOptional<&QuestWidget::_notifier>("notifier");
 }
 
-std::string_view QuestWidget::IconOf(QuestType type) {
-  switch (type) {
-    case QuestType::MissionAccept:
-      return "hud/icon_accept";
-    case QuestType::MissionComplete:
-      return "hud/icon_mission";
-    case QuestType::NewCat:
-      return "hud/icon_newcat";
-    case QuestType::Totem:
-      return "hud/icon_totem";
-    case QuestType::Treasure:
-      return "hud/icon_treasure";
-  }
-  return "hud/icon_mission";
-}
-
 void QuestWidget::Init(QuestLineType line, std::shared_ptr<IQuestProvider> provider) {
   _line = line;
   _provider = std::move(provider);
 }
 
+QuestCell* QuestWidget::Cell() {
+  if (!_cell)
+    if (auto* cell = GetObject().Get<QuestCell>()) {
+      _cell = eng::Ref<QuestCell>(cell);
+      cell->SetMessagePopBlock(_popBlocked);
+      _click = cell->OnClickActionButton.Connect([this] { OnAction(); });
+    }
+  return _cell.Get();
+}
+
 void QuestWidget::Start() {
-  if (eng::Object* action = GetObject().Find("Action"))
-    if (auto* button = action->Get<eng::Button>()) _click = button->clicked.Connect([this] { OnAction(); });
+  Cell();
   if (_notifier && _provider)
     for (CommandType type : kFollowed)
       _notifier->SubscribeCommand(this, type, [this](const Command&) { UpdateQuest(); });
@@ -74,23 +64,37 @@ void QuestWidget::UpdateQuest() {
 
 void QuestWidget::Show(const QuestKey& quest) {
   _quest = quest;
-  if (eng::Object* icon = GetObject().Find("Action/Icon"))
-    if (auto* image = icon->Get<eng::SpriteImage>())
-      if (auto* sprites = eng::SharedSprites())
-        if (auto sprite = sprites->Find(std::string(IconOf(quest.Type)))) image->SetSprite(sprite);
-  const auto progress = _provider->Progress(quest);
-  if (eng::Object* text = GetObject().Find("Action/Progress")) {
-    text->SetActive(progress.has_value());
-    if (progress)
-      if (auto* t = text->Get<eng::Text>())
-        t->SetValue(std::to_string(progress->first) + " / " + std::to_string(progress->second));
+  QuestCell* cell = Cell();
+  if (!cell) return;
+  switch (quest.Type) {
+    case QuestType::MissionAccept:
+      cell->ShowMissionAccept();
+      break;
+    case QuestType::MissionComplete:
+      cell->ShowMission();
+      break;
+    case QuestType::NewCat:
+      cell->ShowNewCat();
+      break;
+    case QuestType::Totem:
+      cell->ShowTotem();
+      break;
+    case QuestType::Treasure:
+      cell->ShowTreasure();
+      break;
   }
-  if (eng::Object* fulfil = GetObject().Find("Action/Fulfil"))
-    fulfil->SetActive(progress && progress->first >= progress->second);
+  const auto progress = _provider->Progress(quest);
+  if (progress)
+    cell->SetProgressText(std::to_string(progress->first) + " / " + std::to_string(progress->second));
+  cell->SetFulfillBadgeActive(progress && progress->first >= progress->second);
+}
+
+void QuestWidget::SetMessagePopBlock(bool blocked) {
+  _popBlocked = blocked;
+  if (QuestCell* cell = Cell()) cell->SetMessagePopBlock(blocked);
 }
 
 void QuestWidget::OnAction() {
-  if (eng::Object* bubble = GetObject().Find("MessageBubble")) bubble->SetActive(false);
   if (_provider && _quest) _provider->Act(*_quest);
 }
 

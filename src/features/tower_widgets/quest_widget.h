@@ -1,7 +1,8 @@
 // A quest cell of the HUD's left edge: the player's current quest of one line (the main line's
 // missions, the next cat, totems and treasures; the premium cats' missions on the side line), with
 // its icon and progress, and what a tap on it does. The progression feeds it through the line's
-// quest provider; while nothing does, its slot stays hidden.
+// quest provider; while nothing does, its slot stays hidden. It sits beside the cell's QuestCell,
+// which draws what it is told.
 #pragma once
 #include <memory>
 #include <optional>
@@ -14,6 +15,7 @@
 
 namespace zintra {
 
+class QuestCell;
 class TransactionNotifier;
 
 enum class QuestLineType { Main = 0, Side = 1 };
@@ -33,12 +35,11 @@ class IQuestProvider {
 class QuestWidget final : public eng::Component {
  public:
   static void Describe(eng::TypeBuilder<QuestWidget>& t);
-  static std::string_view IconOf(QuestType type);
 
   void Init(QuestLineType line, std::shared_ptr<IQuestProvider> provider);
   // Reads the line's quest again: shows it, or hides the slot when there is none.
   void UpdateQuest();
-  void SetMessagePopBlock(bool blocked) { _popBlocked = blocked; }
+  void SetMessagePopBlock(bool blocked);
   bool MessagePopBlocked() const { return _popBlocked; }
   std::optional<QuestKey> Quest() const { return _quest; }
 
@@ -47,12 +48,14 @@ class QuestWidget final : public eng::Component {
   void OnDestroy() override;
 
  private:
+  QuestCell* Cell();  // the cell beside it, bound on first use
   void Show(const QuestKey& quest);
   void OnAction();
 
   QuestLineType _line = QuestLineType::Main;
   std::shared_ptr<IQuestProvider> _provider;
   std::shared_ptr<TransactionNotifier> _notifier;
+  eng::Ref<QuestCell> _cell;
   std::optional<QuestKey> _quest;
   bool _popBlocked = false;
   eng::Scope _click;
