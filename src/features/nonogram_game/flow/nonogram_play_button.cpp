@@ -39,16 +39,17 @@ void NonogramPlayButton::Awake() {
   if (_difficultyButton) _difficultyButton->GetObject().SetActive(false);
 }
 
+// Shown by itself (nothing injected), the button shows its authored face and does nothing.
 NonogramDifficulty NonogramPlayButton::Selected() const {
-  return _userPref->SelectedNonogramDifficulty.Get() == 1 ? NonogramDifficulty::Hard
-                                                          : NonogramDifficulty::Normal;
+  return _userPref && _userPref->SelectedNonogramDifficulty.Get() == 1 ? NonogramDifficulty::Hard
+                                                                       : NonogramDifficulty::Normal;
 }
 
 void NonogramPlayButton::OnEnable() {
   Refresh(Selected());
   _click = _button->clicked.Connect([this] {
     if (_messageBubble) _messageBubble->SetActive(false);
-    _flow->Run();
+    if (_flow) _flow->Run();
   });
   if (_difficultyButton) {
     auto& data = *_userData;
@@ -133,7 +134,7 @@ void NonogramPlayButton::PopMessage(loc::TextKey key) {
 
 void NonogramPlayButton::Update(const eng::FrameTime&) {
   // A level won over the tower moves the next level on while the button stays in place.
-  if (_userData->NonogramProgress[Selected()] != _shownIndex) Refresh(Selected());
+  if (_userData && _userData->NonogramProgress[Selected()] != _shownIndex) Refresh(Selected());
 }
 
 void NonogramPlayButton::Refresh(NonogramDifficulty difficulty) {
@@ -142,6 +143,7 @@ void NonogramPlayButton::Refresh(NonogramDifficulty difficulty) {
   if (sprite) _buttonImage->SetSprite(sprite);
   _normalDifficultyIcon->SetActive(normal);
   _hardDifficultyIcon->SetActive(!normal);
+  if (!_userData) return;
   _shownIndex = _userData->NonogramProgress[difficulty];
   _levelText->SetValue(std::to_string(_shownIndex + 1));
 }
