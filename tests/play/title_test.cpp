@@ -2,6 +2,7 @@
 #include "app/title/title_screen.h"
 #include "app/title/title_ui_for_chinese_build.h"
 #include "engine/audio/sound.h"
+#include "engine/core/log.h"
 #include "engine/device/random.h"
 #include "engine/scene/scene.h"
 #include "engine/templates/templates.h"
@@ -257,6 +258,23 @@ TEST(Title, TheUpdateButtonAsksTheSdkForTheUpdate) {
       game.Do(fmt::format("tap {} {}", targets.At(i).Get("x").AsDouble(), targets.At(i).Get("y").AsDouble()));
   EXPECT_EQ(native->UpdateRequests(), 1);
   EXPECT_FALSE(title->IsLoadingScene()) << "the button takes the tap; the game does not start";
+}
+
+// Offline (settings.json names no version configuration), the start-up looks for newer words, says
+// that none come, and the packaged language pack goes on speaking.
+TEST(Title, OfflineTheStartUpKeepsThePackagedLanguagePack) {
+  std::vector<std::string> lines;
+  const int sink = eng::AddLogSink([&](eng::LogLevel, std::string_view line) { lines.emplace_back(line); });
+  {
+    Game game;
+    EXPECT_TRUE(game.StepUntil(2, [&] {
+      return std::any_of(lines.begin(), lines.end(), [](const std::string& l) {
+        return l.find("packaged language pack stays") != l.npos;
+      });
+    }));
+    EXPECT_EQ(Texts(game, "Title_UI/Status"), std::vector<std::string>{"Tap to start"});
+  }
+  eng::RemoveLogSink(sink);
 }
 
 }  // namespace

@@ -39,8 +39,16 @@ eng::Task<> RunVersionConfigFlow(std::shared_ptr<eng::WebClient> web,
                                  std::shared_ptr<loc::LangPackUpdater> langPacks, std::string url) {
   try {
     auto config = co_await VersionConfigFetcher::FetchAsync(*web, url);
+    const std::string version = loc::LocalizationSetup{}.appVersion;
     std::string pack;
-    if (config && langPacks && config->TryGetLangPack(loc::LocalizationSetup{}.appVersion, pack))
+    if (!config)
+      eng::LogInfo(
+          "[VersionConfigInitializationFlow] no version configuration; the packaged language pack stays");
+    else if (!config->TryGetLangPack(version, pack))
+      eng::LogInfo(
+          "[VersionConfigInitializationFlow] no language pack for version {}; the packaged one stays",
+          version);
+    else if (langPacks)
       langPacks->DeferredUpdate(pack);
   } catch (const std::exception& e) {
     eng::LogError("[VersionConfigInitializationFlow] {}", e.what());

@@ -96,6 +96,23 @@ void Text::SetLineSpacing(float spacing) {
   SetDirty();
 }
 
+void Text::SetBestFitRange(float minSize, float maxSize) {
+  if (minSize == _minSize && maxSize == _maxSize) return;
+  _minSize = minSize;
+  _maxSize = maxSize;
+  SetDirty();
+}
+
+void Text::SetGlyphRaise(float factor) {
+  if (factor == _glyphRaise) return;
+  _glyphRaise = factor;
+  _meshStale = true;
+}
+
+void Text::ForceLayout() {
+  if (auto* system = TextSystem::Current(); system && Refresh(*system)) _meshStale = true;
+}
+
 void Text::SetVisibleQuads(int count) {
   _visibleQuads = count < 0 ? -1 : count;
 }
@@ -156,6 +173,8 @@ void Text::RebuildMeshes(const GlyphPages& pages) {
   for (std::size_t p = 0; p < _meshes.size(); ++p) {
     _meshes[p].Clear();
     AppendTextQuads(_layout, static_cast<int>(p), _visibleQuads, _meshes[p]);
+    if (_glyphRaise != 0)
+      for (Vertex& v : _meshes[p].vertices) v.position.y += _glyphRaise * _layout.fontSize;
     ApplyMeshEffects(GetObject(), _meshes[p]);
   }
   _meshQuads = _visibleQuads;

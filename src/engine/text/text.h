@@ -28,6 +28,15 @@ class Text : public Component {
   void SetStyle(std::string style);
   float LineSpacing() const { return _lineSpacing; }
   void SetLineSpacing(float spacing);
+  bool BestFit() const { return _bestFit; }
+  float MinSize() const { return _minSize; }
+  float MaxSize() const { return _maxSize; }
+  // The range best fit chooses sizes from.
+  void SetBestFitRange(float minSize, float maxSize);
+  // Raises the drawn glyphs by this part of the size they are drawn at (after best fit); the layout,
+  // its box and its lines stay where they are.
+  void SetGlyphRaise(float factor);
+  float GlyphRaise() const { return _glyphRaise; }
   // Shows only the first n characters (negative: all): what a typewriter has revealed.
   void SetVisibleQuads(int count);
   // Call after changing a setting by other means than the setters (animation and copying do).
@@ -39,6 +48,8 @@ class Text : public Component {
 
   // The current layout: the text without tags, its quads and lines, the size used, overflow.
   const TextLayout& Layout() const { return _layout; }
+  // Lays the text out now if anything changed since, so that Layout() holds the current lines.
+  void ForceLayout();
   bool Overflows() const { return _layout.overflows; }
   // The size the text wants at its settings: unwrapped width; height wrapped to `width` (0: unwrapped).
   // Kept until a setting changes, so layouts may ask every frame.
@@ -73,6 +84,7 @@ class Text : public Component {
   bool _richText = true;
   bool _bestFit = false;
   float _minSize = 10, _maxSize = 40;  // the range best fit chooses from
+  float _glyphRaise = 0;
   int _sortingLayer = 0, _order = 0;
 
   TextLayout _layout;

@@ -60,7 +60,14 @@ void LangPackUpdater::DeferredUpdate(const std::string& name) {
   }
   std::error_code ec;
   auto folder = _persistent / name;
-  if (fs::exists(folder, ec) || _processing || _storage.empty()) return;
+  if (_storage.empty()) {
+    eng::LogInfo(
+        "LangPackUpdater: no storage address (langPack.storage in settings.json); the packaged "
+        "language pack stays, {} is not fetched",
+        name);
+    return;
+  }
+  if (fs::exists(folder, ec) || _processing) return;
   _processing = true;
   _folder = folder;
   auto zip = fs::path(folder.string() + ".zip");

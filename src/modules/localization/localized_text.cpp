@@ -29,6 +29,8 @@ void LocalizedText::Describe(eng::TypeBuilder<LocalizedText>& t) {
 void LocalizedText::Awake() {
   if (_baseFontSize <= 0) _baseFontSize = FontSize();
   if (_baseLineSpacing <= 0) _baseLineSpacing = LineSpacing();
+  _baseMinSize = MinSize();
+  _baseMaxSize = MaxSize();
   if (_key.IsValid() && _form.IsEmpty()) {
     _form.Base = _key;
     _form.Var1Usage = _var1Usage;
@@ -91,8 +93,13 @@ void LocalizedText::ApplyStyle(Localization& l) {
   try {
     const FontStyle& style = l.Theme()[_role];
     SetStyle(style.font);
-    SetFontSize(std::nearbyint(_baseFontSize * style.fontSizeMultiplier));
+    // Sizes round to the nearest whole size, halves to the even one.
+    const float m = style.fontSizeMultiplier;
+    SetFontSize(std::nearbyint(_baseFontSize * m));
+    // A best-fit text is drawn at most at its largest size, so the theme scales its range too.
+    SetBestFitRange(std::nearbyint(_baseMinSize * m), std::nearbyint(_baseMaxSize * m));
     SetLineSpacing(_baseLineSpacing * style.lineSpacingMultiplier);
+    SetGlyphRaise(style.yOffsetFactor);
   } catch (const std::out_of_range& e) {
     eng::LogError("LocalizedText: {} on {}", e.what(), GetObject().Path());
   }

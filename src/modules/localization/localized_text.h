@@ -43,8 +43,9 @@ class LocalizedText final : public eng::Text {
   TextKey _key;  // authored: the form's base
   std::uint32_t _var1Usage = 0, _var2Usage = 0;
   TextRoleType _role = TextRoleType::MainText;
-  float _baseFontSize = 0;     // 0: the authored font size
-  float _baseLineSpacing = 0;  // 0: the authored line spacing
+  float _baseFontSize = 0;                   // 0: the authored font size
+  float _baseLineSpacing = 0;                // 0: the authored line spacing
+  float _baseMinSize = 0, _baseMaxSize = 0;  // the authored best-fit range
   TextForm _form;
   bool _raw = false;
   bool _awake = false;

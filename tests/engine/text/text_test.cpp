@@ -143,5 +143,20 @@ TEST_F(TextTest, SubmitsItsGlyphsAndShowsOnlyTheRevealedOnes) {
   EXPECT_FALSE(inked(0, 60));
 }
 
+// A style's glyph raise lifts the drawn glyphs by its part of the size drawn at, after best fit; the
+// layout stays, so the text's box and overflow are the same.
+TEST_F(TextTest, AGlyphRaiseLiftsTheMeshesAndKeepsTheLayout) {
+  Text& text = Make("Box", {400, 200});
+  text.SetFontSize(40);
+  loop.Frame(1.0 / 60);
+  ASSERT_FALSE(text.Meshes().empty());
+  const float before = text.Meshes()[0].vertices[0].position.y;
+  const float quadY = text.Layout().quads[0].corners[0].y;
+  text.SetGlyphRaise(0.25f);
+  loop.Frame(1.0 / 60);
+  EXPECT_FLOAT_EQ(text.Meshes()[0].vertices[0].position.y, before + 10);
+  EXPECT_FLOAT_EQ(text.Layout().quads[0].corners[0].y, quadY);
+}
+
 }  // namespace
 }  // namespace eng

@@ -10,6 +10,7 @@
 #include "engine/scene/rect_transform.h"
 #include "engine/tasks/scheduler.h"
 #include "engine/templates/templates.h"
+#include "engine/ui/canvas.h"
 
 namespace zintra::scenario {
 
@@ -142,11 +143,17 @@ void DialogPanelZoom::Describe(eng::TypeBuilder<DialogPanelZoom>& t) {
       .Field<&DialogPanelZoom::_ribbonFront>("ribbonFront")
       .Field<&DialogPanelZoom::_ribbonBack>("ribbonBack")
       .Field<&DialogPanelZoom::_characterAnchors>("characterAnchors")
+      .Field<&DialogPanelZoom::_channel2TextScaler>("channel2TextScaler")
       .Field<&DialogPanelZoom::_tapArea>("tapArea");
 }
 
 void DialogPanelZoom::Awake() {
   if (auto* tap = _tapArea.Get()) _tapped = tap->clicked.Connect([this] { Proceed(); });
+  // The answer may take most of the screen's width before it is scaled down.
+  if (auto* scaler = _channel2TextScaler.Get())
+    if (auto* canvas = eng::Canvas::Of(GetObject()))
+      if (auto* rect = dynamic_cast<eng::RectTransform*>(&canvas->Root().GetTransform()))
+        scaler->SetMaxSizeX(std::max(scaler->MaxSize().x, 0.8f * rect->Size().x));
 }
 
 DialogPanelZoomChannel& DialogPanelZoom::GetChannel(int id) const {

@@ -16,6 +16,7 @@
 #include "modules/game_data/cat_tables.h"
 #include "modules/game_ui_base/type_writer.h"
 #include "modules/localization/localized_text.h"
+#include "modules/localization/text_scalers.h"
 #include "modules/scenario/command_control.h"
 
 namespace zintra::scenario {
@@ -95,6 +96,7 @@ class DialogPanelZoom final : public DialogPanelBase,
   eng::Ref<loc::LocalizedText> _titleText;
   eng::Ref<eng::SpriteImage> _ribbonFront, _ribbonBack;
   std::vector<eng::Ref<eng::Object>> _characterAnchors;
+  eng::Ref<loc::TextScaler2> _channel2TextScaler;  // optional
   eng::Ref<Clickable> _tapArea;
   std::unique_ptr<eng::TaskSource<>> _enterCompleteTCS;
   DialogPanelZoomChannel* _lastChannel = nullptr;
