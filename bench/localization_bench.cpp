@@ -1,6 +1,7 @@
 // Words: resolving 10,000 text keys of the baked pack in the current language, beside copying
 // the same strings out of a plain map; and switching the language with 200 localized texts on
-// screen (each resolved, restyled and laid out again in the next frame), beside 20.
+// screen (each resolved, restyled and laid out again in the next frame), beside 20; and the keys,
+// records and characters of each language.
 #include <benchmark/benchmark.h>
 
 #include <unordered_map>
@@ -11,6 +12,7 @@
 #include "engine/scene/object.h"
 #include "engine/scene/rect_transform.h"
 #include "engine/scene/scene.h"
+#include "modules/localization/lang_pack.h"
 #include "modules/localization/localization.h"
 #include "modules/localization/localized_text.h"
 #include "shared_text.h"
@@ -112,5 +114,33 @@ void BM_SwitchLanguage(benchmark::State& state) {
   state.counters["texts"] = n;
 }
 BENCHMARK(BM_SwitchLanguage)->Arg(20)->Arg(200)->Unit(benchmark::kMillisecond);
+
+// The size of the words, per language (no timing: the counters are the figures): the keys of all
+// sets, each language's records (one a key) and its characters (code points).
+void BM_PackFigures(benchmark::State& state) {
+  const auto root = Data() / "Resources/LangPack";
+  for (auto _ : state) {
+    double keys = 0;
+    for (int i = 0; i < loc::kTextSetCount; ++i) {
+      const auto name = loc::ToStringFast(loc::AllTextSets()[i]);
+      keys += loc::LangPackReader(root, GameLanguage::English).ReadKeyArray(name).Length();
+    }
+    state.counters["keys"] = keys;
+    for (auto language : GameLanguageUtils::All) {
+      loc::LangPackReader reader(root, language);
+      double records = 0, chars = 0;
+      for (int i = 0; i < loc::kTextSetCount; ++i) {
+        const loc::TextArray texts = reader.ReadTextArray(loc::ToStringFast(loc::AllTextSets()[i]));
+        records += texts.Length();
+        for (int r = 0; r < texts.Length(); ++r)
+          for (unsigned char c : *texts.TryAt(r)) chars += (c & 0xC0) != 0x80;
+      }
+      const std::string tag(GameLanguageUtils::ToTag(language));
+      state.counters[tag + "_records"] = records;
+      state.counters[tag + "_chars"] = chars;
+    }
+  }
+}
+BENCHMARK(BM_PackFigures)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
