@@ -5,6 +5,7 @@
 #include "engine/device/device.h"
 #include "features/nonogram_game/level/nonogram_level_starter.h"
 #include "modules/game_base/config.h"
+#include "modules/game_models/cat_repo.h"
 #include "modules/game_models/user_data.h"
 #include "modules/game_services/game_notifications.h"
 #include "modules/game_services/user_pref.h"
@@ -60,6 +61,10 @@ void AppFocusSentinel::ReserveNotifications() {
     if (planned.kind == NotificationKind::PencilRefill) {
       n.id = "Pencil";
       n.title = _words.Get(loc::TK(loc::Notification::Pencil_Title));
+      // A friend says the line under it (a cat at the third step or more), Mochi while there is none.
+      CatType speaker = CatType::Normal;
+      CatRepoUtils::SelectCatsWithRelationshipAtLeast(_data->CatRepo, Relationship::Third).TryRandom(speaker);
+      n.body = _words.Get(loc::TextKey(loc::TextSetType::Notification, static_cast<std::uint32_t>(speaker)));
     } else {
       n.id = "Gift";
       n.title = _words.Get(loc::TK(loc::GiftShop::Noti_GiftRestock));

@@ -30,6 +30,8 @@ TEST(Focus, LeavingWritesTheBoardAndSchedulesTheReminderThatComingBackWithdraws)
   ASSERT_EQ(scheduled.size(), 1u);
   EXPECT_EQ(scheduled[0].id, "Pencil");
   EXPECT_EQ(scheduled[0].title, "Your pencils are sharpened and back.");
+  EXPECT_EQ(scheduled[0].body, "Right. Your pencils are back. The tower is waiting.")
+      << "no friend yet: Mochi says it";
   EXPECT_GE(scheduled[0].fireUtcSeconds, leftAt + 3600);
 
   game.Do("focus 1");

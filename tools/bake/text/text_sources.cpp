@@ -128,6 +128,7 @@ std::optional<std::uint32_t> ComputedKey(TextSetType set, std::string_view name)
     case TextSetType::CatDiarySecret:
     case TextSetType::BoxCompleteThankYouMessage:
     case TextSetType::FriendMedalObtain:
+    case TextSetType::Notification:
       if (part.empty()) return c;
       break;
     case TextSetType::CatQuote:
