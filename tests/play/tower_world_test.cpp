@@ -5,6 +5,8 @@
 #include "app/game_app.h"
 #include "app/owned_cats.h"
 #include "app/tower/tower_screen.h"
+#include "features/world_objects/tower_skin_slots.h"
+#include "modules/game_asset/tower_skin_cache.h"
 #include "engine/ui/button.h"
 #include "engine/ui/graphic.h"
 #include "features/cat_bubble/cat_bubble_manager.h"
@@ -223,6 +225,31 @@ TEST(TowerWorld, ASkinTheGameDoesNotKnowShowsTheDaySkinAndSaysSoOnce) {
   game.Do("wait 2");
   EXPECT_EQ(TowerScreen::SelectedSkin(game.Driver().App().Project().Resolve<UserPref>().get()),
             TowerSkinKey::Day);
+}
+
+// A skin chosen while the tower is shown replaces its sky, lobby and roof at once; the boxes stay.
+TEST(TowerWorld, ASkinSwitchedWhileTheTowerIsShownReplacesItsSkyLobbyAndRoof) {
+  Game game;
+  MoveIn(game, 3);
+  auto& tower = EnterTower(game);
+  game.Do("wait 2");
+  auto slots = game.Driver().App().ResolveInScenes<TowerSkinSlots>();
+  auto skins = game.Driver().App().ResolveInScenes<TowerSkinCache>();
+  ASSERT_TRUE(slots && skins);
+  auto* roof = tower.Actor().Roof();
+  ASSERT_TRUE(roof && roof->Find("Roof_Day"));
+  const auto boxes = tower.Boxes().size();
+  slots->Switch(skins->GetRoofSet(TowerSkinKey::Winter));
+  game.Do("wait 0.1");
+  EXPECT_TRUE(roof->Find("Roof_Winter/Sled")) << "the winter roof with its sled";
+  EXPECT_FALSE(roof->Find("Roof_Day"));
+  ASSERT_EQ(slots->Lobby()->Children().size(), 1u);
+  EXPECT_NE(slots->Lobby()->Children()[0]->Name().find("Winter"), std::string::npos)
+      << slots->Lobby()->Children()[0]->Name();
+  ASSERT_EQ(slots->BG()->Children().size(), 1u);
+  EXPECT_EQ(tower.Boxes().size(), boxes);
+  Shoot(game, "tower_skin_switched");
+  EXPECT_EQ(game.Do("wait 0.5").Get("errors").Size(), 0u);
 }
 
 // A button tapped while its edge slides back in, or a bubble tapped while the tower is flung, acts

@@ -27,6 +27,7 @@
 #include "features/world_objects/move_in_box.h"
 #include "features/world_objects/tower_layout_calculator.h"
 #include "features/world_objects/tower_lobby.h"
+#include "features/world_objects/tower_skin_slots.h"
 #include "features/world_objects/world_bg.h"
 #include "lib/container/container.h"
 #include "lib/ui_canvas_kit/audio/bgm_player.h"
@@ -50,13 +51,6 @@ constexpr std::string_view kWorldTaps = "tower/world_taps";
 constexpr std::string_view kHeart = "effects/heart";
 const eng::RegisterType<TowerScreen> registered;
 
-// The skin's lobby stands beside its roof: "tower_skins/day_roof" has "tower_skins/day_lobby".
-std::string LobbyOf(const TowerSkinRoofSet& set) {
-  std::string address = set.roofPrefab;
-  constexpr std::string_view kRoof = "_roof";
-  if (address.ends_with(kRoof)) address.replace(address.size() - kRoof.size(), kRoof.size(), "_lobby");
-  return address;
-}
 }  // namespace
 
 TowerPlan TowerPlan::For(CatMask owned) {
@@ -116,8 +110,6 @@ TowerScreen& TowerScreen::Show(wirra::Container& container, eng::Scene& scene) {
   bg->GetTransform().SetLocalPosition({camera.position.x, camera.position.y, 0});
   bg->SetParent(root.get());
   tower._bg = eng::Ref<eng::Object>(*bg);
-  auto& sky = container.InstantiateTemplate(templates, roofSet.bgPrefab, *bg);
-  sky.Add<WorldBG>().Init(camera, sky.Find("Sky"), sky.Find("Top"), sky.Find("Bottom"));
 
   // The tower's origin stands over the lobby; floors count up from it.
   auto body = eng::Object::Create("Tower");
@@ -128,14 +120,8 @@ TowerScreen& TowerScreen::Show(wirra::Container& container, eng::Scene& scene) {
   // Shown again after an activity, the cats take new spots, unless a flow keeps them in place.
   body->Add<CatAnchorShuffler>().Init(actor, tower._anchorShuffleFlag);
   if (tower._catHideFlag) tower._catHideFlag->Attach(actor);
-  const std::string lobby = LobbyOf(roofSet);
-  if (templates.Has(lobby)) {
-    auto& ground = container.InstantiateTemplate(templates, lobby, *body);
-    TowerLobby::Attach(ground, templates, [sound = tower._sound] {
-      if (sound) sound->PlayEffect("Sfx_Bush");
-      eng::TheDevice().haptics.Impact(eng::HapticImpact::Light);
-    });
-  }
+  auto lobby = eng::Object::Create("LobbyAnchor");
+  lobby->SetParent(body.get());
   TowerBoxFactory factory(templates, *tower._clipPlayers);
   auto& random = *tower._random;
   int floor = 0;
@@ -171,8 +157,22 @@ TowerScreen& TowerScreen::Show(wirra::Container& container, eng::Scene& scene) {
   auto roof = eng::Object::Create("RoofAnchor");
   roof->GetTransform().SetLocalPosition({0, tower._roofY, 0});
   roof->SetParent(root.get());
-  container.InstantiateTemplate(templates, roofSet.roofPrefab, *roof);
   actor.RegisterRoof(*roof);
+  // The skin's sky, lobby and roof; a skin chosen while the tower is shown replaces the three.
+  wirra::Container* scope = &container;
+  auto slots = std::make_shared<TowerSkinSlots>(
+      templates,
+      [scope, &templates](std::string_view address, eng::Object& parent) -> eng::Object& {
+        return scope->InstantiateTemplate(templates, address, parent);
+      },
+      camera,
+      [sound = tower._sound] {
+        if (sound) sound->PlayEffect("Sfx_Bush");
+        eng::TheDevice().haptics.Impact(eng::HapticImpact::Light);
+      });
+  slots->Init(*bg, *lobby, *roof);
+  slots->Switch(roofSet);
+  container.Bind(slots);
   // Taps on the world reach the cats; the bubbles and the thoughts float over them.
   if (templates.Has(kWorldTaps)) container.InstantiateTemplate(templates, kWorldTaps, *root);
   tower._bubbles = TowerBubbles::Install(container, templates, actor, *root, random);
