@@ -3,6 +3,7 @@
 #include "app/cloud/conflict_question.h"
 #include "app/fault_screen.h"
 #include "app/owned_cats.h"
+#include "app/sdk_tip_panel.h"
 #include "app/title/title_screen.h"
 #include "app/tower/tower_screen.h"
 #include "engine/core/errors.h"
@@ -54,8 +55,9 @@ GameApp::GameApp(AppOptions options, std::unique_ptr<PlatformBackend> platform)
   InstallTexts();
   LoadTables();
   // The publisher SDK is asked for the cloud copy at once; its answer comes on a later frame.
-  _sdk = std::make_shared<SdkManager>(_platform->sdk,
-                                      [loop = &*_loop](float scale) { loop->SetTimeScale(scale); });
+  _sdk = std::make_shared<SdkManager>(
+      _platform->sdk, [loop = &*_loop](float scale) { loop->SetTimeScale(scale); },
+      [tips = _tipPanel] { tips->Show("暂时没有广告！"); });
   auto storage = std::make_shared<SdkCloudStorage>(_sdk);
   storage->Initialize();
   _cloud = std::make_shared<CloudSaveManager>(storage);
@@ -144,6 +146,7 @@ void GameApp::BindPlatform(wirra::Container& c) {
   c.Bind(std::make_shared<TimeScale>([loop = &*_loop](float scale) { loop->SetTimeScale(scale); }));
   c.Bind(_platform->sdk);
   c.Bind(_sdk);
+  c.Bind(_tipPanel);
   c.Bind(std::shared_ptr<ICloudSaveManager>(_cloud));
   c.Bind(_platform->web);
   c.Bind(Owned(_platform->settings));

@@ -32,6 +32,8 @@
 
 namespace zintra {
 
+class SdkTipPanel;
+
 struct AppOptions {
   std::filesystem::path data;                 // the packaged data (build/data)
   std::optional<std::filesystem::path> home;  // moves every player file below it
@@ -113,6 +115,7 @@ class GameApp {
   std::unique_ptr<eng::EventSystem> _events;
   std::unique_ptr<eng::Templates> _templates;
   std::shared_ptr<SdkManager> _sdk;
+  std::shared_ptr<SdkTipPanel> _tipPanel = std::make_shared<SdkTipPanel>();
   std::shared_ptr<CloudSaveManager> _cloud;
   std::shared_ptr<const TableContainer> _tables;  // none when they could not be read
   std::unique_ptr<PlayerSave> _player;

@@ -277,5 +277,29 @@ TEST(Title, OfflineTheStartUpKeepsThePackagedLanguagePack) {
   eng::RemoveLogSink(sink);
 }
 
+// The SDK's tip panel comes with the SDK at the start and stays for the run: asked for a video when
+// none is ready, the SDK says so on it, and the panel goes again a moment later.
+TEST(Title, TheSdksTipPanelSaysThereIsNoVideoAndGoesAgain) {
+  Game game;
+  auto* title = FindTitle(game);
+  ASSERT_TRUE(game.StepUntil(2, [&] { return title->IsReady(); }));
+  auto sdk = game.Driver().App().Project().Resolve<SdkManager>();
+  bool notEarned = false;
+  sdk->ShowReward([] {}, [&] { notEarned = true; });
+  EXPECT_TRUE(notEarned);
+  game.Do("wait 0.1");
+  EXPECT_NE(game.Do("texts").Dump().find("暂时没有广告！"), std::string::npos) << game.Do("texts").Dump();
+  if (const char* dir = std::getenv("ZINTRA_SHOT_DIR"))
+    game.Do(std::string("shot ") + dir + "/sdk_tip_panel.png");
+  game.Do("tap 270 700");  // into the tower: the panel is kept
+  game.Do("wait 2.5");
+  EXPECT_EQ(game.Do("texts").Dump().find("暂时没有广告！"), std::string::npos) << "gone again";
+  sdk->ShowReward([] {}, [] {});
+  game.Do("wait 0.1");
+  EXPECT_NE(game.Do("texts").Dump().find("暂时没有广告！"), std::string::npos)
+      << "the same panel, in the tower";
+  EXPECT_EQ(game.Do("wait 0.1").Get("errors").Size(), 0u);
+}
+
 }  // namespace
 }  // namespace zintra::play

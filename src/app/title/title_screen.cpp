@@ -1,5 +1,7 @@
 #include "app/title/title_screen.h"
 
+#include "app/sdk_tip_panel.h"
+
 #include <chrono>
 
 #include "app/owned_cats.h"
@@ -72,7 +74,9 @@ void TitleScreen::Describe(eng::TypeBuilder<TitleScreen>& t) {
       .InjectOptional<&TitleScreen::_web>("web")
       .InjectOptional<&TitleScreen::_settings>("settings")
       .InjectOptional<&TitleScreen::_langPacks>("langPacks")
-      .InjectOptional<&TitleScreen::_social>("social");
+      .InjectOptional<&TitleScreen::_social>("social")
+      .InjectOptional<&TitleScreen::_tipPanel>("tipPanel")
+      .InjectOptional<&TitleScreen::_loop>("loop");
 }
 
 namespace {
@@ -212,6 +216,8 @@ void TitleScreen::InitializeSdk() {
   handlers.OnLoginFail = [] { eng::LogWarning("[SdkInitializer] the login failed"); };
   handlers.OnLoginOut = [] { eng::LogInfo("[SdkInitializer] logged out"); };
   _sdk->Login();
+  // The panel on which the SDK tells the player things, kept for the rest of the run.
+  if (_tipPanel && _loop) _tipPanel->Instantiate(*_templates, *_loop);
 }
 
 eng::Routine TitleScreen::AutoStart(int start) {

@@ -26,6 +26,8 @@ class Container;
 
 namespace zintra {
 
+class SdkTipPanel;
+
 namespace loc {
 class LangPackUpdater;
 }
@@ -86,6 +88,8 @@ class TitleScreen final : public eng::Component {
   std::shared_ptr<eng::Settings> _settings;
   std::shared_ptr<loc::LangPackUpdater> _langPacks;
   std::shared_ptr<ISocialPlatformManager> _social;
+  std::shared_ptr<SdkTipPanel> _tipPanel;
+  std::shared_ptr<eng::Loop> _loop;
   eng::Scope _tapped;
   int _startCount = 0;  // the starts so far; the automatic one runs only if none came before it
   int _readyCount = 0;
