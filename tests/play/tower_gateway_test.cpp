@@ -9,6 +9,8 @@
 #include "engine/scene/scene.h"
 #include "features/world_objects/tower_layout_calculator.h"
 #include "lib/container/scene_context.h"
+#include "modules/game_base/mission_key.h"
+#include "modules/game_services/transactor.h"
 #include "modules/tower_shell/tower_dimmed_layer.h"
 #include "modules/tower_shell/tower_exit_scope.h"
 #include "play.h"
@@ -24,6 +26,9 @@ eng::Scene* FindTowerScene(GameApp& app) {
 
 TEST(TowerGateway, AnActivityHidesTheTowerAndItsLeavingEntersItWithTheReservedEnter) {
   Game game;
+  // Her first mission under way: no first story takes the tower over meanwhile.
+  ASSERT_TRUE(game.Driver().App().Project().Resolve<Transactor>()->ExecuteMissionStart(
+      MissionKey::First(CatType::Normal)));
   game.Do("wait 1");
   game.Do("tap 270 700");
   auto& app = game.Driver().App();
@@ -56,6 +61,25 @@ TEST(TowerGateway, AnActivityHidesTheTowerAndItsLeavingEntersItWithTheReservedEn
   EXPECT_FLOAT_EQ(camera.position.y, TowerLayoutCalculator::CalculateBoxWorldY(0));
   EXPECT_FALSE(container.Resolve<TowerGateway>()->IsEntering());
   EXPECT_EQ(game.Do("stats").Get("locks").Size(), 0u);
+  // Until the shop is built, its enter says that nothing is in stock yet.
+  EXPECT_NE(game.Do("texts").Dump().find("Nothing new yet"), std::string::npos);
+
+  // A player who has done all the tower has for now is told so once the way back is clear.
+  auto again = eng::Object::Create("Activity");
+  container.Inject(again->Add<TowerExitScope>());
+  towerScene->Attach(again);
+  container.Resolve<TowerEnterHolder>()->Reserve(TowerEnterType::WaitForUpdate, 0);
+  again->Destroy();
+  game.Do("wait 0.2");
+  EXPECT_EQ(game.Do("texts").Dump().find("That's all for now"), std::string::npos) << "not before 0.4 s";
+  game.Do("wait 0.6");
+  const auto texts = game.Do("texts").Dump();
+  EXPECT_NE(texts.find("That's all for now"), std::string::npos) << texts;
+  EXPECT_EQ(game.Do("stats").Dump().find("\"InputLock\""), std::string::npos) << "the notice let go of input";
+  game.Do("tap 270 574");  // its OK
+  game.Do("wait 0.5");
+  EXPECT_EQ(game.Do("texts").Dump().find("That's all for now"), std::string::npos);
+  EXPECT_EQ(game.Do("wait 0.1").Get("errors").Size(), 0u);
 }
 
 // Set twice and unset once, the dark layer stays; the second unset fades it out and hides it.

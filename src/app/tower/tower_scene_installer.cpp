@@ -84,9 +84,12 @@ void InstallTowerShell(wirra::Container& c) {
   c.Bind(visibilitySwitch);
 
   // The enters reach the features that are bound in this scene; the gateway fetches them.
-  TowerEnterServices enters{Optional<IInteriorShopStarter>(c), Optional<INonogramGalleryPopupOpener>(c),
-                            Optional<IWaitForUpdateNotice>(c), Optional<ITowerFollowUps>(c)};
-  auto provider = std::make_shared<TowerEnterProvider>(std::move(enters));
+  wirra::Container* scope = &c;
+  auto provider = std::make_shared<TowerEnterProvider>(std::function<TowerEnterServices()>([scope] {
+    return TowerEnterServices{Optional<IInteriorShopStarter>(*scope),
+                              Optional<INonogramGalleryPopupOpener>(*scope),
+                              Optional<IWaitForUpdateNotice>(*scope), Optional<ITowerFollowUps>(*scope)};
+  }));
   c.Bind(std::shared_ptr<ITowerEnterProvider>(provider));
   auto holder = std::make_shared<TowerEnterHolder>(provider);
   c.Bind(holder);

@@ -126,24 +126,32 @@ class TowerEnterPurchased final : public ITowerEnter {
 TowerEnterProvider::TowerEnterProvider(TowerEnterServices services)
     : _services(std::move(services)), _empty(std::make_shared<TowerEnterEmpty>()) {}
 
+TowerEnterProvider::TowerEnterProvider(std::function<TowerEnterServices()> resolve)
+    : _resolve(std::move(resolve)), _empty(std::make_shared<TowerEnterEmpty>()) {}
+
+TowerEnterServices& TowerEnterProvider::Services() {
+  if (_resolve) _services = std::exchange(_resolve, {})();
+  return _services;
+}
+
 std::shared_ptr<ITowerEnter> TowerEnterProvider::Provide(TowerEnterType type) {
   switch (type) {
     case TowerEnterType::Empty:
       return _empty;
     case TowerEnterType::FromLevelComplete:
       if (!_fromLevelComplete)
-        _fromLevelComplete = std::make_shared<TowerEnterFromLevelComplete>(_services.followUps);
+        _fromLevelComplete = std::make_shared<TowerEnterFromLevelComplete>(Services().followUps);
       return _fromLevelComplete;
     case TowerEnterType::InteriorShop:
-      if (!_interiorShop) _interiorShop = std::make_shared<TowerEnterInteriorShop>(_services.interiorShop);
+      if (!_interiorShop) _interiorShop = std::make_shared<TowerEnterInteriorShop>(Services().interiorShop);
       return _interiorShop;
     case TowerEnterType::NonogramGalleryInner:
-      if (!_galleryInner) _galleryInner = std::make_shared<TowerEnterGalleryInner>(_services.gallery);
+      if (!_galleryInner) _galleryInner = std::make_shared<TowerEnterGalleryInner>(Services().gallery);
       return _galleryInner;
     case TowerEnterType::WaitForUpdate:
-      return std::make_shared<TowerEnterWaitForUpdate>(_services.updateNotice);
+      return std::make_shared<TowerEnterWaitForUpdate>(Services().updateNotice);
     case TowerEnterType::IAPPurchased:
-      return std::make_shared<TowerEnterPurchased>(_services.followUps);
+      return std::make_shared<TowerEnterPurchased>(Services().followUps);
   }
   throw std::out_of_range(fmt::format("enterType: {} is not a tower enter", static_cast<int>(type)));
 }

@@ -55,11 +55,15 @@ struct TowerEnterServices {
 class TowerEnterProvider final : public ITowerEnterProvider {
  public:
   explicit TowerEnterProvider(TowerEnterServices services);
+  // The services asked for once, when the first enter is made: features bind theirs after the shell.
+  explicit TowerEnterProvider(std::function<TowerEnterServices()> resolve);
   std::shared_ptr<ITowerEnter> ProvideDefault() override { return _empty; }
   std::shared_ptr<ITowerEnter> Provide(TowerEnterType type) override;
 
  private:
+  TowerEnterServices& Services();
   TowerEnterServices _services;
+  std::function<TowerEnterServices()> _resolve;
   std::shared_ptr<ITowerEnter> _empty, _fromLevelComplete, _interiorShop, _galleryInner;
 };
 

@@ -142,7 +142,7 @@ TEST(TowerExitGrip, OnlyTheHolderReleases) {
 }
 
 TEST(TowerEnterProvider, KeepsTheReusableEntersMakesTheOthersAnewAndRefusesUnknownTypes) {
-  TowerEnterProvider provider({});
+  TowerEnterProvider provider(TowerEnterServices{});
   EXPECT_EQ(provider.Provide(TowerEnterType::InteriorShop), provider.Provide(TowerEnterType::InteriorShop));
   EXPECT_NE(provider.Provide(TowerEnterType::WaitForUpdate), provider.Provide(TowerEnterType::WaitForUpdate));
   EXPECT_EQ(provider.Provide(TowerEnterType::Empty), provider.ProvideDefault());
