@@ -63,6 +63,17 @@ ClipBinding* Animator::BindingFor(const AnimationClip& clip) {
   return _bindings.back().get();
 }
 
+void Animator::Prebind() {
+  const AnimatorController* controller = Resolve();
+  AnimationLibrary* library = AnimationLibrary::Shared();
+  if (!controller || !library) return;
+  for (const AnimatorState& state : controller->states) try {
+      BindingFor(library->Clip(state.clip));
+    } catch (const std::exception&) {
+      // its first play says what is wrong with it
+    }
+}
+
 void Animator::Enter(const AnimatorState& state, float time) {
   _state = &state;
   _time = time;

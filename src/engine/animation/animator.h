@@ -28,6 +28,10 @@ class Animator final : public Component {
   void Play(std::string_view state, float normalizedTime = 0);
   // Advances by `seconds` now and applies the frame (0: applies the current frame only).
   void Advance(float seconds);
+  // Binds every clip of its states to the figure now, as their first plays would: a figure made
+  // ahead of time plays each state later without binding it then. A clip that cannot be read is
+  // left to its state's first play.
+  void Prebind();
 
   const std::string& CurrentState() const;
   bool IsInState(std::string_view state) const { return CurrentState() == state; }
