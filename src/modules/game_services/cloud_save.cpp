@@ -121,7 +121,8 @@ bool ConflictResolver::CheckAMustBeSucceedingB(const UserData& a, const UserData
 }
 
 ConflictResolution ConflictResolver::Resolve(std::shared_ptr<UserData> local, const ICloudSaveManager& cloud,
-                                             const IAchievementStages* stages) {
+                                             const IAchievementStages* stages,
+                                             IPurchaseHistoryMerger* purchases) {
   ConflictResolution result{local, nullptr, std::nullopt};
   if (!cloud.Enabled()) return result;
   auto copy = cloud.GetUserData();
@@ -142,8 +143,8 @@ ConflictResolution ConflictResolver::Resolve(std::shared_ptr<UserData> local, co
   }
   // Per-save preferences and side files stay with whichever state is kept.
   remote->SaveId = local->SaveId;
-  // Purchases only one side holds are merged both ways when the purchase rewards can be applied;
-  // until then each side keeps its own history.
+  // Purchases only one side holds are merged both ways, whichever state is kept in the end.
+  if (purchases) purchases->MergeAndApply(*local, *remote);
   if (!local->HasEverBeenSaved()) {
     result.state = remote;
     return result;

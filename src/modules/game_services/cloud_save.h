@@ -91,9 +91,20 @@ struct ConflictResolution {
   std::optional<std::string> faulted;    // the bytes of a cloud copy that could not be read
 };
 
+// Gives each of two states the purchases that only the other holds: their rewards and their entries
+// in the purchase history, so that a bought product survives any choice between the two. The
+// purchases' own feature provides it.
+class IPurchaseHistoryMerger {
+ public:
+  virtual ~IPurchaseHistoryMerger() = default;
+  virtual void MergeAndApply(UserData& a, UserData& b) = 0;
+};
+
 struct ConflictResolver {
+  // Without a merger (no purchases in the game yet) each state keeps its own purchase history.
   static ConflictResolution Resolve(std::shared_ptr<UserData> local, const ICloudSaveManager& cloud,
-                                    const IAchievementStages* stages = nullptr);
+                                    const IAchievementStages* stages = nullptr,
+                                    IPurchaseHistoryMerger* purchases = nullptr);
   // True when a is at least as far as b in every measured respect.
   static bool CheckAMustBeSucceedingB(const UserData& a, const UserData& b);
 };

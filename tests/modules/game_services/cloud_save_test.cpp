@@ -140,6 +140,20 @@ TEST(ConflictResolver, ComparesOnlyAnotherSavesCopy) {
   EXPECT_EQ(r.faulted, std::optional<std::string>("garbage"));
   storage->text = "2:***";
   EXPECT_FALSE(ConflictResolver::Resolve(Player(1, 1), cloud).faulted) << "no bytes to keep";
+
+  // The purchases are merged into both states once another save's copy was read, before the choice.
+  struct Merger final : IPurchaseHistoryMerger {
+    std::vector<std::pair<SaveId, int>> merged;
+    void MergeAndApply(UserData& a, UserData& b) override {
+      merged.emplace_back(a.SaveId, b.CatRepo.Count());
+    }
+  } merger;
+  storage->text = CloudSaveManager::EncodeContents(2, Player(2, 4)->Flat());
+  ConflictResolver::Resolve(Player(1, 3), cloud, nullptr, &merger);
+  storage->text = CloudSaveManager::EncodeContents(1, Player(1, 4)->Flat());
+  ConflictResolver::Resolve(Player(1, 3), cloud, nullptr, &merger);
+  EXPECT_EQ(merger.merged, (std::vector<std::pair<SaveId, int>>{{1, 4}}))
+      << "the same save's copy is never merged";
 }
 
 struct SaveRig {
