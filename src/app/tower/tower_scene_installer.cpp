@@ -18,6 +18,7 @@
 #include "modules/game_services/save_flag.h"
 #include "modules/tower_shell/ad_sentinel.h"
 #include "modules/tower_shell/scene_loader.h"
+#include "modules/tower_shell/tower_camera_target.h"
 #include "modules/tower_shell/tower_dimmed_layer.h"
 #include "modules/tower_shell/tower_enters.h"
 #include "modules/tower_shell/tower_exit_scope.h"
@@ -105,7 +106,8 @@ void InstallTowerShell(wirra::Container& c) {
       [weakShell] {
         auto s = weakShell.lock();
         return s && s->floors ? s->floors() : 0;
-      });
+      },
+      [scope] { return Optional<ITowerCameraQuests>(*scope); });
   c.Bind(std::shared_ptr<ITowerCameraPlacement>(placement));
   c.Bind(std::make_shared<TowerGateway>(holder, visibilitySwitch, placement, inputLock));
 
