@@ -12,6 +12,7 @@ void SwfRandomSequenceLooper::SetSequences(std::vector<std::string> names, std::
 
 void SwfRandomSequenceLooper::Play() {
   _subscribed = true;
+  ++_chain;  // the chain under way ends with its sequence: one chain at a time
   PlayNext();
 }
 
@@ -19,8 +20,8 @@ void SwfRandomSequenceLooper::PlayNext() {
   if (!_subscribed || _names.empty()) return;
   const auto& name = _names[Sampler::FromWeights(_weights)];
   std::weak_ptr<SwfRandomSequenceLooper> self = weak_from_this();
-  _player->Play(name, [self] {
-    if (auto looper = self.lock()) looper->PlayNext();
+  _player->Play(name, [self, chain = _chain] {
+    if (auto looper = self.lock(); looper && looper->_chain == chain) looper->PlayNext();
   });
 }
 

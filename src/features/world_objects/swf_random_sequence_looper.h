@@ -14,7 +14,8 @@ class SwfRandomSequenceLooper : public std::enable_shared_from_this<SwfRandomSeq
   explicit SwfRandomSequenceLooper(std::shared_ptr<CatClipPlayer> player) : _player(std::move(player)) {}
 
   void SetSequences(std::vector<std::string> names, std::vector<int> weights);
-  // Plays a drawn sequence now, and another after each one ends.
+  // Plays a drawn sequence now, and another after each one ends. Played again (a new pose), the
+  // sequence in progress of the earlier play starts nothing when it ends.
   void Play();
   void DisposeWithoutStop() { _subscribed = false; }
   bool Subscribed() const { return _subscribed; }
@@ -26,6 +27,7 @@ class SwfRandomSequenceLooper : public std::enable_shared_from_this<SwfRandomSeq
   std::vector<std::string> _names;
   std::vector<int> _weights;
   bool _subscribed = false;
+  unsigned _chain = 0;  // counts the plays: a sequence of an earlier play starts no other
 };
 
 }  // namespace zintra

@@ -64,5 +64,25 @@ TEST(SwfRandomSequenceLooper, PlaysOneDrawnSequenceAfterAnotherUntilReleased) {
   EXPECT_EQ(player->played.size(), 4u) << "a looper that is gone starts nothing when its sequence ends";
 }
 
+// Played again while a sequence is under way (a tapped cat's new pose, the tower shown again), the
+// looper keeps one chain: the end of the earlier sequence starts nothing.
+TEST(SwfRandomSequenceLooper, PlayedAgainItKeepsOneChain) {
+  struct KeepingPlayer final : CatClipPlayer {
+    std::vector<std::function<void()>> ends;
+    void Play(std::string_view, std::function<void()> ended) override { ends.push_back(std::move(ended)); }
+  };
+  auto player = std::make_shared<KeepingPlayer>();
+  auto looper = std::make_shared<SwfRandomSequenceLooper>(player);
+  looper->SetSequences({"Sit_Idle"}, {1});
+  looper->Play();
+  looper->SetSequences({"Lie_Idle"}, {1});
+  looper->Play();
+  ASSERT_EQ(player->ends.size(), 2u);
+  player->ends[0]();  // the sit's end: of the earlier play
+  EXPECT_EQ(player->ends.size(), 2u);
+  player->ends[1]();
+  EXPECT_EQ(player->ends.size(), 3u) << "the lie goes on";
+}
+
 }  // namespace
 }  // namespace zintra
