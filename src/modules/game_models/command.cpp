@@ -51,7 +51,7 @@ constexpr std::array<std::string_view, 43> kCommandNames = {"GoldPlus",
                                                             "FriendMedalSet",
                                                             "PiggyBankAdvance"};
 
-constexpr std::array<std::string_view, 39> kTransactionNames = {"AchievementComplete",
+constexpr std::array<std::string_view, 40> kTransactionNames = {"AchievementComplete",
                                                                 "AdRewardPencil",
                                                                 "ChoreReschedule",
                                                                 "ChoreComplete",
@@ -89,7 +89,8 @@ constexpr std::array<std::string_view, 39> kTransactionNames = {"AchievementComp
                                                                 "TreasurePhotoAddPiece",
                                                                 "TreasureClaim",
                                                                 "TreasureInvenUnlock",
-                                                                "GiftSlotQuickRestock"};
+                                                                "GiftSlotQuickRestock",
+                                                                "NonogramThemeRewardClaim"};
 
 // Numbers without a name are written in decimal; the texts live for the whole run.
 std::string_view Number(int value) {

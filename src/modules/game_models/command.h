@@ -89,6 +89,7 @@ enum class TransactionType : std::uint8_t {
   TreasureClaim = 36,
   TreasureInvenUnlock = 37,
   GiftSlotQuickRestock = 38,
+  NonogramThemeRewardClaim = 39,
 };
 
 struct CommandTypeUtils {

@@ -298,6 +298,13 @@ bool Transactor::ExecuteNonogramRefillHintItem() {
 bool Transactor::ExecuteNonogramUseHintItem() {
   return Execute(TransactionType::NonogramUseHintItem, {HintItemUseCommand{}});
 }
+bool Transactor::ExecuteNonogramThemeRewardClaim(NonogramThemeRewardKey key) {
+  // A claim that lost the race to an earlier one pays nothing.
+  if (!_data->NonogramThemeRewards.Contains(key)) return false;
+  return Execute(
+      TransactionType::NonogramThemeRewardClaim,
+      {NonogramThemeRewardUnsetCommand{key}, GoldPlusCommand(Config::NonogramThemeComplete_Reward)});
+}
 void Transactor::ExecuteUpdateLastPlayDate(GameDate date) {
   Execute(TransactionType::StatisticsUpdateLastPlayDate, {LastPlayDateUpdateCommand{date}});
 }

@@ -60,6 +60,8 @@ class Transactor final : public ITransactor {
   bool BeginNonogramWin(NonogramLevelKey key, int starCount, std::int32_t playTime, int& oldStarCount);
   bool ExecuteNonogramRefillHintItem();
   bool ExecuteNonogramUseHintItem();
+  // A completed theme's gold, once: refused when the theme has no reward waiting.
+  bool ExecuteNonogramThemeRewardClaim(NonogramThemeRewardKey key);
   void ExecuteUpdateLastPlayDate(GameDate date);
   void ExecuteResetConsecutivePlayDays();
   void ExecuteIncreaseConsecutivePlayDays();

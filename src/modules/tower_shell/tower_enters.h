@@ -24,6 +24,8 @@ class INonogramGalleryPopupOpener {
   virtual ~INonogramGalleryPopupOpener() = default;
   // The gallery at that theme level (the theme and its 1-based level).
   virtual eng::Task<> OpenAsync(NonogramThemeLevelKey level) = 0;
+  // The gallery at its lobby of themes.
+  virtual eng::Task<> OpenLobbyAsync() = 0;
 };
 
 // The notice that a newer version waits in the store; opened once the veil has gone.

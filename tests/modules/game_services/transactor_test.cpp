@@ -171,4 +171,23 @@ TEST(Daemons, ThePlayDateFollowsTheCalendar) {
   EXPECT_EQ(f.data->Statistics.LastPlayDate, (GameDate{4, 3, 3}));
 }
 
+// A completed theme's reward: its 3 gold once, through a transaction the gold widget hears; a second
+// claim of the same theme (a double tap, a stale badge) pays nothing.
+TEST(Transactor, ThemeRewardPaysOnceAndOnlyWhilePending) {
+  Fixture f;
+  const NonogramThemeRewardKey theme{NonogramDifficulty::Hard, 4}, other{NonogramDifficulty::Normal, 4};
+  f.data->NonogramThemeRewards.Set(theme);
+  f.data->NonogramThemeRewards.Set(other);
+  int heard = 0, key = 0;
+  f.notifier->SubscribeCommand(&key, CommandType::GoldPlus, [&](const Command&) { ++heard; });
+  const Gold before = f.data->Wallet.GetGold();
+  EXPECT_TRUE(f.transactor.ExecuteNonogramThemeRewardClaim(theme));
+  EXPECT_FALSE(f.transactor.ExecuteNonogramThemeRewardClaim(theme));
+  EXPECT_EQ(f.data->Wallet.GetGold().GetValue(), before.GetValue() + 3);
+  EXPECT_EQ(heard, 1);
+  EXPECT_FALSE(f.data->NonogramThemeRewards.Contains(theme));
+  EXPECT_TRUE(f.data->NonogramThemeRewards.Contains(other)) << "another theme's reward still waits";
+  EXPECT_TRUE(f.flag->IsDirty);
+}
+
 }  // namespace zintra

@@ -1,0 +1,198 @@
+// The gallery as a player with some progress takes it: the HUD's gallery button with its dot, the
+// lobby with every star counted, a completed theme's reward collected once, a scroll down the
+// column of themes, a theme's levels, a solved level replayed from its card and won again, and the
+// way back into the gallery at that level.
+#include <cstdlib>
+
+#include "app/game_app.h"
+#include "board_solver.h"
+#include "modules/game_models/user_data.h"
+#include "modules/game_services/display_values.h"
+#include "modules/game_services/transactor.h"
+#include "play.h"
+
+namespace zintra::play {
+namespace {
+
+void Shoot(Game& game, const std::string& name) {
+  if (const char* dir = std::getenv("ZINTRA_SHOT_DIR"))
+    game.Do("shot " + std::string(dir) + "/" + name + ".png");
+}
+
+bool EndsWith(const std::string& path, const std::string& suffix) {
+  return path.size() >= suffix.size() &&
+         path.compare(path.size() - suffix.size(), suffix.size(), suffix) == 0;
+}
+
+// The first target whose path ends with `suffix`, as "X Y"; empty when there is none.
+std::string TargetAt(Game& game, const std::string& suffix) {
+  auto targets = game.Do("targets").Get("targets");
+  for (std::size_t i = 0; i < targets.Size(); ++i)
+    if (EndsWith(targets.At(i).Get("path").AsString(), suffix))
+      return std::to_string(static_cast<int>(targets.At(i).Get("x").AsDouble())) + " " +
+             std::to_string(static_cast<int>(targets.At(i).Get("y").AsDouble()));
+  return "";
+}
+
+int TargetCount(Game& game, const std::string& suffix) {
+  auto targets = game.Do("targets").Get("targets");
+  int n = 0;
+  for (std::size_t i = 0; i < targets.Size(); ++i)
+    n += EndsWith(targets.At(i).Get("path").AsString(), suffix);
+  return n;
+}
+
+std::string TextAt(Game& game, const std::string& suffix) {
+  auto texts = game.Do("texts").Get("texts");
+  for (std::size_t i = 0; i < texts.Size(); ++i)
+    if (EndsWith(texts.At(i).Get("path").AsString(), suffix)) return texts.At(i).Get("text").AsString();
+  return "";
+}
+
+// Every text on screen that does not fit its box, by path.
+std::vector<std::string> Overflowing(Game& game) {
+  std::vector<std::string> out;
+  auto texts = game.Do("texts").Get("texts");
+  for (std::size_t i = 0; i < texts.Size(); ++i) {
+    auto overflow = texts.At(i).Get("overflows");
+    if (!overflow.IsNull() && overflow.AsBool()) out.push_back(texts.At(i).Get("path").AsString());
+  }
+  return out;
+}
+
+void SolveOnScreen(Game& game) {
+  game.Do("wait 0.5");
+  auto board = game.Do("board").Get("board");
+  ASSERT_FALSE(board.IsNull());
+  const auto solution = Solve(board);
+  const Cells cells = CellsOf(board);
+  for (int r = 0; r < cells.n; ++r)
+    for (int c = 0; c < cells.n; ++c)
+      if (solution[r][c] == 1 && board.Get("marks").At(r).AsString()[c] != '#')
+        game.Do("tap " + cells.At(c, r));
+}
+
+// A player through the first theme of Normal (level 6 with two stars, so not perfect), one level of
+// the second, and the first theme's reward still to collect.
+void GiveProgress(UserData& data) {
+  for (int level = 0; level < 12; ++level)
+    data.NonogramNormalModeResultRepo.SetCompleted(level, level == 5 ? 2 : 3);
+  data.NonogramNormalModeResultRepo.SetCompleted(12, 1);
+  data.NonogramProgress.NormalLevel = 13;
+  data.NonogramThemeRewards.Set({NonogramDifficulty::Normal, 0});
+}
+
+std::string OpenGallery(Game& game) {
+  auto& app = game.Driver().App();
+  EXPECT_TRUE(app.Project().Resolve<Transactor>()->ExecuteDebugAddCat(CatType::Rock));
+  GiveProgress(app.GetPlayer().Data());
+  game.Do("wait 1.5");
+  game.Do("tap 270 700");
+  std::string button;
+  EXPECT_TRUE(game.StepUntil(8, [&] { return !(button = TargetAt(game, "GalleryButton/Button")).empty(); }));
+  game.Do("wait 2");  // the camera's walk and the HUD's fade
+  return button;
+}
+
+TEST(Gallery, APlayerCollectsAThemeRewardOnceAndScrollsTheThemes) {
+  Game game;
+  auto& data = game.Driver().App().GetPlayer().Data();
+  const std::string button = OpenGallery(game);
+  ASSERT_FALSE(button.empty());
+  Shoot(game, "gallery_tower");
+  game.Do("tap " + button);
+  ASSERT_TRUE(game.StepUntil(3, [&] { return !TextAt(game, "NonogramGallery/Progress/Count").empty(); }));
+  game.Do("wait 1");
+  // 11 levels of three stars, one of two, and one star in the second theme.
+  EXPECT_EQ(TextAt(game, "NonogramGallery/Progress/Count"), "36 / 11124");
+  EXPECT_EQ(TextAt(game, "0/Left/Name"), "Nature");
+  Shoot(game, "gallery_lobby");
+  EXPECT_TRUE(Overflowing(game).empty());
+
+  // Two taps on the badge in one frame pay the theme's 3 gold once.
+  const int gold = data.Wallet.RawGold();
+  const std::string badge = TargetAt(game, "GalleryRewardBadge");
+  ASSERT_FALSE(badge.empty());
+  game.Do("tap " + badge);
+  game.Do("tap " + badge);
+  game.Do("wait 0.2");
+  game.Do("tap " + badge);
+  game.Do("wait 1.5");
+  EXPECT_EQ(data.Wallet.RawGold(), gold + 3);
+  EXPECT_FALSE(data.NonogramThemeRewards.Any());
+  EXPECT_EQ(TargetCount(game, "GalleryRewardBadge"), 0);
+  EXPECT_EQ(game.Driver().App().Project().Resolve<DisplayValues>()->Gold.Value(), gold + 3)
+      << "the coins landed in the gold pill";
+
+  // A drag up the column brings later rows, made from the cells that scrolled away.
+  game.Do("down 270 700");
+  for (int i = 1; i <= 8; ++i) game.Do("move 270 " + std::to_string(700 - 50 * i));
+  game.Do("up");
+  game.Do("wait 1");
+  EXPECT_EQ(TextAt(game, "0/Left/Name"), "") << "the first row is out of view";
+  EXPECT_FALSE(TextAt(game, "NameMystery").empty()) << "unplayed themes further down are covered";
+  Shoot(game, "gallery_scrolled");
+  EXPECT_EQ(game.Do("wait 0.1").Get("errors").Size(), 0u);
+}
+
+TEST(Gallery, ASolvedLevelReplayedFromTheGalleryLeadsBackToIt) {
+  Game game;
+  auto& data = game.Driver().App().GetPlayer().Data();
+  const std::string button = OpenGallery(game);
+  ASSERT_FALSE(button.empty());
+  data.NonogramThemeRewards.Clear();  // no badge over the theme's picture
+  game.Do("tap " + button);
+  std::string cell;
+  ASSERT_TRUE(game.StepUntil(3, [&] { return !(cell = TargetAt(game, "0/Left")).empty(); }));
+  game.Do("wait 1");
+  game.Do("tap " + cell);
+  game.Do("wait 0.5");
+  EXPECT_EQ(TextAt(game, "Inner/TitlePlate/Title"), "Nature");
+  EXPECT_EQ(TextAt(game, "NonogramGallery/Progress/Count"), "35 / 36");
+  EXPECT_EQ(TextAt(game, "Inner/Action/Label"), "Play again");
+  Shoot(game, "gallery_theme");
+  EXPECT_TRUE(Overflowing(game).empty());
+
+  // On to level 6, the one with two stars, and play it again.
+  const std::string next = TargetAt(game, "Inner/Next");
+  for (int i = 0; i < 5; ++i) {
+    game.Do("tap " + next);
+    game.Do("wait 0.4");
+  }
+  EXPECT_EQ(TextAt(game, "Content/5/Name"), "Cloud");
+  const int pencils = data.PencilState.Count().GetValue();
+  game.Do("tap " + TargetAt(game, "Inner/Action"));
+  ASSERT_TRUE(game.StepUntil(4, [&] { return !game.Do("board").Get("board").IsNull(); }));
+  EXPECT_EQ(game.Do("board").Get("board").Get("level").AsString(), "Normal:5");
+  EXPECT_EQ(data.PencilState.Count().GetValue(), pencils) << "a replay costs no pencil";
+  EXPECT_TRUE(game.StepUntil(1, [&] { return TextAt(game, "NonogramGallery/Progress/Count").empty(); }))
+      << "the gallery closed";
+
+  SolveOnScreen(game);
+  std::string accept;
+  ASSERT_TRUE(game.StepUntil(6, [&] { return !(accept = TargetAt(game, "Reward/Accept")).empty(); }));
+  game.Do("tap " + accept);
+  std::string back;
+  ASSERT_TRUE(
+      game.StepUntil(6, [&] { return !(back = TargetAt(game, "Actions/BackToGallery/Button")).empty(); }));
+  game.Do("tap " + back);
+  ASSERT_TRUE(game.StepUntil(4, [&] { return game.Do("board").Get("board").IsNull(); }));
+  ASSERT_TRUE(game.StepUntil(3, [&] { return TextAt(game, "Inner/TitlePlate/Title") == "Nature"; }))
+      << "the gallery opened again at the theme";
+  game.Do("wait 0.5");
+  EXPECT_EQ(TextAt(game, "NonogramGallery/Progress/Count"), "36 / 36");
+  EXPECT_EQ(TextAt(game, "Content/5/Name"), "Cloud") << "at the level just played";
+  Shoot(game, "gallery_back");
+  // The back key goes to the lobby first, then closes the gallery.
+  game.Do("key back");
+  game.Do("wait 0.5");
+  EXPECT_TRUE(TextAt(game, "Inner/TitlePlate/Title").empty());
+  EXPECT_FALSE(TextAt(game, "0/Left/Name").empty());
+  game.Do("key back");
+  game.Do("wait 0.8");
+  EXPECT_TRUE(TextAt(game, "NonogramGallery/Progress/Count").empty());
+  EXPECT_EQ(game.Do("wait 0.1").Get("errors").Size(), 0u);
+}
+
+}  // namespace
+}  // namespace zintra::play
