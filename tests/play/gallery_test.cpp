@@ -194,5 +194,36 @@ TEST(Gallery, ASolvedLevelReplayedFromTheGalleryLeadsBackToIt) {
   EXPECT_EQ(game.Do("wait 0.1").Get("errors").Size(), 0u);
 }
 
+// Every word of the lobby, a theme's levels and the "not yet" bubble fits its box in the languages
+// with the longest words and with the widest glyphs.
+TEST(Gallery, TheWordsFitInGermanAndChinese) {
+  for (const std::string language : {"de", "zh-Hans"}) {
+    AppOptions options;
+    options.language = language;
+    Game game(options);
+    const std::string button = OpenGallery(game);
+    ASSERT_FALSE(button.empty());
+    game.Do("tap " + button);
+    ASSERT_TRUE(game.StepUntil(3, [&] { return !TargetAt(game, "0/Right").empty(); }));
+    game.Do("wait 1");
+    Shoot(game, "gallery_lobby_" + language);
+    EXPECT_EQ(Overflowing(game), std::vector<std::string>{}) << language;
+    game.Do("tap " + TargetAt(game, "0/Right"));  // the second theme: one level solved
+    game.Do("wait 0.5");
+    EXPECT_EQ(Overflowing(game), std::vector<std::string>{}) << language;
+    const std::string next = TargetAt(game, "Inner/Next");
+    for (int i = 0; i < 2; ++i) {
+      game.Do("tap " + next);
+      game.Do("wait 0.4");
+    }
+    game.Do("tap " + TargetAt(game, "Inner/Action"));  // level 3 is not yet to be played
+    game.Do("wait 0.3");
+    EXPECT_FALSE(TextAt(game, "SpeechBubble/Text").empty()) << language;
+    Shoot(game, "gallery_not_yet_" + language);
+    EXPECT_EQ(Overflowing(game), std::vector<std::string>{}) << language;
+    EXPECT_TRUE(game.Do("board").Get("board").IsNull()) << "nothing started";
+  }
+}
+
 }  // namespace
 }  // namespace zintra::play

@@ -6,6 +6,7 @@
 #include "engine/audio/sound.h"
 #include "engine/core/address_uses.h"
 #include "engine/core/log.h"
+#include "engine/device/random.h"
 #include "engine/render/sprite_field.h"
 #include "engine/scene/rect_transform.h"
 #include "engine/tasks/scheduler.h"
@@ -31,6 +32,7 @@ const eng::RegisterType<NonogramLevelCell> levelCell;
 const eng::RegisterType<NonogramGalleryLobby> lobby;
 const eng::RegisterType<NonogramGalleryInner> inner;
 const eng::RegisterType<NonogramGalleryPresenter> presenter;
+const eng::RegisterType<NonogramGalleryCatTalkingFxPlayer> catTalking;
 const eng::UsesAddresses uses("the gallery", [] {
   return std::vector<std::string>{NonogramGalleryPresenter::kAddress, "nonogram/gallery_theme_cell",
                                   "nonogram/gallery_reward_badge", "nonogram/gallery_level_card",
@@ -501,6 +503,64 @@ void NonogramGalleryInner::OnDestroy() {
   _subscriptions.clear();
   if (_snapper) _snapper->Listener = nullptr;
   _presenter = nullptr;
+}
+
+// --- the cats over a completed theme --------------------------------------------------------------
+
+void NonogramGalleryCatTalkingFxPlayer::Describe(eng::TypeBuilder<NonogramGalleryCatTalkingFxPlayer>& t) {
+  t.Base<eng::Component>()
+      .Field<&NonogramGalleryCatTalkingFxPlayer::_cats>("cats", eng::Required)
+      .Field<&NonogramGalleryCatTalkingFxPlayer::_positionSpread>("positionSpread")
+      .Field<&NonogramGalleryCatTalkingFxPlayer::_talkIntervalMin>("talkIntervalMin")
+      .Field<&NonogramGalleryCatTalkingFxPlayer::_talkIntervalMax>("talkIntervalMax")
+      .Field<&NonogramGalleryCatTalkingFxPlayer::_tweenCountMin>("tweenCountMin")
+      .Field<&NonogramGalleryCatTalkingFxPlayer::_tweenCountMax>("tweenCountMax")
+      .Field<&NonogramGalleryCatTalkingFxPlayer::_tweenDuration>("tweenDuration")
+      .Field<&NonogramGalleryCatTalkingFxPlayer::_tweenScaleX>("tweenScaleX")
+      .Field<&NonogramGalleryCatTalkingFxPlayer::_tweenScaleY>("tweenScaleY");
+}
+
+void NonogramGalleryCatTalkingFxPlayer::OnEnable() {
+  if (_homes.size() != _cats.size()) {
+    _homes.clear();
+    for (auto& cat : _cats) _homes.push_back(cat ? cat->GetTransform().LocalPosition() : glm::vec3(0));
+  }
+  auto& random = eng::GlobalRandom();
+  for (std::size_t i = 0; i < _cats.size(); ++i) {
+    if (!_cats[i]) continue;
+    // Somewhere in a small circle about its place, so the pair never sits quite the same twice.
+    const float angle = random.Range(0.0f, 6.2831853f), radius = std::sqrt(random.Value()) * _positionSpread;
+    _cats[i]->GetTransform().SetLocalPosition(_homes[i] +
+                                              glm::vec3(std::cos(angle), std::sin(angle), 0) * radius);
+  }
+  Run(Talk(++_token));
+}
+
+eng::Routine NonogramGalleryCatTalkingFxPlayer::Talk(int token) {
+  if (_cats.empty()) co_return;
+  auto& random = eng::GlobalRandom();
+  std::size_t current = static_cast<std::size_t>(random.Range(0, static_cast<int>(_cats.size())));
+  for (;;) {
+    co_await eng::Delay(random.Range(_talkIntervalMin, _talkIntervalMax));
+    if (token != _token) co_return;
+    const int k = random.Range(_tweenCountMin, _tweenCountMax);
+    if (auto& cat = _cats[current])
+      eng::Tweens::Scale(cat->GetTransform(), glm::vec3(_tweenScaleX, _tweenScaleY, 1), _tweenDuration / 2)
+          .SetEase(eng::EaseType::InOutSine)
+          .SetLoops(2 * k, eng::LoopType::Yoyo);
+    current = (current + 1) % _cats.size();
+    co_await eng::Delay(_tweenDuration * static_cast<float>(k));
+    if (token != _token) co_return;
+  }
+}
+
+void NonogramGalleryCatTalkingFxPlayer::OnDisable() {
+  ++_token;
+  for (auto& cat : _cats) {
+    if (!cat) continue;
+    eng::Tweens::Kill(cat->GetTransform());
+    cat->GetTransform().SetLocalScale({1, 1, 1});
+  }
 }
 
 // --- the popup -------------------------------------------------------------------------------------

@@ -15,6 +15,7 @@
 #include "engine/render/sprite_field.h"
 #include "engine/scene/component.h"
 #include "engine/scene/object.h"
+#include "engine/tasks/routine.h"
 #include "engine/templates/templates.h"
 #include "engine/text/text.h"
 #include "engine/tween/tween.h"
@@ -172,6 +173,25 @@ class NonogramGalleryInner final : public eng::Component,
   glm::vec2 _labelPos{0}, _labelSize{0};
   bool _labelMeasured = false;
   std::vector<eng::Scope> _subscriptions;
+};
+
+// The cats over a completed theme's plate take turns to talk: one bobs its head a few times, then
+// the next, at random moments; hidden, they rest at their own size.
+class NonogramGalleryCatTalkingFxPlayer final : public eng::Component {
+ public:
+  static void Describe(eng::TypeBuilder<NonogramGalleryCatTalkingFxPlayer>& t);
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  eng::Routine Talk(int token);
+  std::vector<eng::Ref<eng::Object>> _cats;
+  std::vector<glm::vec3> _homes;
+  float _positionSpread = 0, _talkIntervalMin = 0.4f, _talkIntervalMax = 1.4f, _tweenDuration = 0.12f;
+  float _tweenScaleX = 0.98f, _tweenScaleY = 1.04f;
+  int _tweenCountMin = 2, _tweenCountMax = 5, _token = 0;
 };
 
 // The popup's main component: which view shows, the stars on the ribbon, the reward claims and the
