@@ -106,6 +106,12 @@ TEST(Gallery, APlayerCollectsAThemeRewardOnceAndScrollsTheThemes) {
   // 11 levels of three stars, one of two, and one star in the second theme.
   EXPECT_EQ(TextAt(game, "NonogramGallery/Progress/Count"), "36 / 11124");
   EXPECT_EQ(TextAt(game, "0/Left/Name"), "Nature");
+  game.Do("wait 1");  // the tower's tune has faded into the gallery's
+  auto sound = game.Do("sound").Get("sound");
+  EXPECT_EQ(sound.Get("music").IsNull() ? "" : sound.Get("music").AsString(), "Bgm_NonogramGallery");
+  ASSERT_FALSE(sound.Get("peak_dbfs").IsNull());
+  EXPECT_LT(sound.Get("peak_dbfs").AsDouble(), -1.0);
+  EXPECT_GT(sound.Get("peak_dbfs").AsDouble(), -40.0);
   Shoot(game, "gallery_lobby");
   EXPECT_TRUE(Overflowing(game).empty());
 
@@ -132,6 +138,15 @@ TEST(Gallery, APlayerCollectsAThemeRewardOnceAndScrollsTheThemes) {
   EXPECT_EQ(TextAt(game, "0/Left/Name"), "") << "the first row is out of view";
   EXPECT_FALSE(TextAt(game, "NameMystery").empty()) << "unplayed themes further down are covered";
   Shoot(game, "gallery_scrolled");
+  // The lobby does not use the back key: the gallery closes.
+  game.Do("key back");
+  EXPECT_TRUE(game.StepUntil(1, [&] { return TextAt(game, "NonogramGallery/Progress/Count").empty(); }));
+  game.Do("wait 1.5");
+  game.Do("sound");
+  game.Do("wait 0.5");
+  sound = game.Do("sound").Get("sound");
+  const std::string after = sound.Get("music").IsNull() ? "" : sound.Get("music").AsString();
+  EXPECT_EQ(after.rfind("Bgm_TowerScene", 0), 0u) << "the tower's tunes again, not " << after;
   EXPECT_EQ(game.Do("wait 0.1").Get("errors").Size(), 0u);
 }
 
@@ -183,14 +198,25 @@ TEST(Gallery, ASolvedLevelReplayedFromTheGalleryLeadsBackToIt) {
   EXPECT_EQ(TextAt(game, "NonogramGallery/Progress/Count"), "36 / 36");
   EXPECT_EQ(TextAt(game, "Content/5/Name"), "Cloud") << "at the level just played";
   Shoot(game, "gallery_back");
-  // The back key goes to the lobby first, then closes the gallery.
+  // The back key goes to the lobby first.
   game.Do("key back");
   game.Do("wait 0.5");
   EXPECT_TRUE(TextAt(game, "Inner/TitlePlate/Title").empty());
   EXPECT_FALSE(TextAt(game, "0/Left/Name").empty());
-  game.Do("key back");
-  game.Do("wait 0.8");
-  EXPECT_TRUE(TextAt(game, "NonogramGallery/Progress/Count").empty());
+
+  // The next level of the second theme is played for a pencil, and the gallery makes way for it.
+  game.Do("tap " + TargetAt(game, "0/Right"));
+  game.Do("wait 0.5");
+  game.Do("tap " + TargetAt(game, "Inner/Next"));
+  game.Do("wait 0.5");
+  EXPECT_EQ(TextAt(game, "Inner/Action/Label"), "Play");
+  EXPECT_EQ(TextAt(game, "Inner/Action/Cost/Count"), "1");
+  const int before = data.PencilState.Count().GetValue();
+  game.Do("tap " + TargetAt(game, "Inner/Action"));
+  ASSERT_TRUE(game.StepUntil(4, [&] { return !game.Do("board").Get("board").IsNull(); }));
+  EXPECT_EQ(game.Do("board").Get("board").Get("level").AsString(), "Normal:13");
+  EXPECT_EQ(data.PencilState.Count().GetValue(), before - 1);
+  EXPECT_TRUE(game.StepUntil(1, [&] { return TextAt(game, "NonogramGallery/Progress/Count").empty(); }));
   EXPECT_EQ(game.Do("wait 0.1").Get("errors").Size(), 0u);
 }
 
