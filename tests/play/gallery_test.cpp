@@ -119,6 +119,14 @@ TEST(Gallery, APlayerCollectsAThemeRewardOnceAndScrollsTheThemes) {
   const int gold = data.Wallet.RawGold();
   const std::string badge = TargetAt(game, "GalleryRewardBadge");
   ASSERT_FALSE(badge.empty());
+  // While another change to the save is under way the claim waits: nothing is paid and the badge stays.
+  auto transactor = game.Driver().App().Project().Resolve<Transactor>();
+  ASSERT_TRUE(transactor->Begin(TransactionType::MissionStart));
+  game.Do("tap " + badge);
+  game.Do("wait 0.6");
+  EXPECT_EQ(data.Wallet.RawGold(), gold);
+  EXPECT_EQ(TargetCount(game, "GalleryRewardBadge"), 1);
+  transactor->End();
   game.Do("tap " + badge);
   game.Do("tap " + badge);
   game.Do("wait 0.2");

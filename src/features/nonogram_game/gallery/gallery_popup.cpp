@@ -256,8 +256,13 @@ void NonogramGalleryLobby::OfferRewardBadge(NonogramThemeCell& cell, NonogramThe
   const NonogramThemeCell* owner = &cell;
   _badgeClicks[owner] = clickable->clicked.Connect([this, reward, badgeRef, clickRef, owner] {
     if (clickRef) clickRef->SetInteractable(false);
-    if (badgeRef && _presenter) _presenter->ClaimThemeReward(reward, *badgeRef);
-    _badgeClicks.erase(owner);
+    if (badgeRef && _presenter && _presenter->ClaimThemeReward(reward, *badgeRef)) {
+      _badgeClicks.erase(owner);
+      return;
+    }
+    // Refused while another change to the save was under way: the badge waits for another tap.
+    if (clickRef && _presenter && _presenter->Data().NonogramThemeRewards.Contains(reward))
+      clickRef->SetInteractable(true);
   });
 }
 
@@ -713,6 +718,7 @@ void NonogramGalleryPresenter::Haptic(bool warning) const {
 
 bool NonogramGalleryPresenter::ClaimThemeReward(NonogramThemeRewardKey key, eng::Object& badge) {
   if (!_transactor->ExecuteNonogramThemeRewardClaim(key)) {
+    if (_userData->NonogramThemeRewards.Contains(key)) return false;  // try again on the next tap
     eng::LogWarning("NonogramGallery: the reward of theme {}:{} is not waiting", int(key.Difficulty),
                     int(key.ThemeIndex));
     badge.Destroy();
