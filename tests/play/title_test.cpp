@@ -301,5 +301,27 @@ TEST(Title, TheSdksTipPanelSaysThereIsNoVideoAndGoesAgain) {
   EXPECT_EQ(game.Do("wait 0.1").Get("errors").Size(), 0u);
 }
 
+// A prompt the player has yet to answer holds the automatic start; once it is answered the title
+// waits its whole time again before the tower comes.
+TEST(Title, AnOpenPromptHoldsTheAutomaticStart) {
+  Game game;
+  auto hasTitle = [&] {
+    for (auto& scene : game.Driver().App().GetLoop().Scenes())
+      if (scene->Name() == "Title") return true;
+    return false;
+  };
+  game.Do("wait 1");
+  game.Do("key back");
+  game.Do("wait 3");
+  ASSERT_TRUE(hasTitle()) << "the tower came and took the prompt with the title";
+  EXPECT_EQ(Texts(game, "YesNoPopup/Panel/Content"), std::vector<std::string>{"Leave the tower for now?"});
+  game.Do("key back");  // no
+  game.Do("wait 1.5");
+  EXPECT_TRUE(hasTitle());
+  EXPECT_TRUE(Texts(game, "YesNoPopup").empty());
+  game.Do("wait 2.5");
+  EXPECT_FALSE(hasTitle()) << "the automatic start came after the prompt";
+}
+
 }  // namespace
 }  // namespace zintra::play

@@ -18,6 +18,7 @@
 #include "features/world_objects/tower_layout_calculator.h"
 #include "lib/container/container.h"
 #include "lib/sdk_bridge/sdk_manager.h"
+#include "modules/framework/popup_stack.h"
 #include "modules/framework/quit_prompt.h"
 #include "modules/framework/regional_widgets.h"
 #include "modules/framework/version_config.h"
@@ -221,8 +222,20 @@ void TitleScreen::InitializeSdk() {
 }
 
 eng::Routine TitleScreen::AutoStart(int start) {
+  // A popup up when the time comes holds the start; once the player has answered it, the title
+  // waits its whole time again.
   co_await eng::Delay(kAutoStartDelay);
+  while (PopupOpen()) {
+    co_await eng::WaitUntil([this] { return !PopupOpen(); });
+    co_await eng::Delay(kAutoStartDelay);
+  }
   if (start == _startCount) StartGame();  // no start came first
+}
+
+bool TitleScreen::PopupOpen() const {
+  std::shared_ptr<PopupStack> popups;
+  if (_container && _container->TryResolve(popups) && popups && popups->OpenedCount() > 0) return true;
+  return _ui && _ui->NoticeOpen();
 }
 
 void TitleScreen::StartGame() {

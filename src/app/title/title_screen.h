@@ -71,6 +71,8 @@ class TitleScreen final : public eng::Component {
   void Ready();
   void InitializeSdk();
   eng::Routine AutoStart(int start);
+  // A popup over the title (the quit prompt, a notice) that the player has yet to answer.
+  bool PopupOpen() const;
   eng::Task<> LoadSceneAsync();
 
   std::shared_ptr<wirra::Container> _container;

@@ -59,6 +59,10 @@ void TitleUI::PlayReady() {
   if (_uiCN) eng::Tweens::Fade(_uiCN->Group(), 1, 0.3f);
 }
 
+bool TitleUI::NoticeOpen() const {
+  return _uiCN && _uiCN->NoticeOpen();
+}
+
 void TitleUI::PlayExit() {
   eng::Tweens::Kill(*_statusText);
   eng::Tweens::Fade(*_statusText, 0, 0.3f);

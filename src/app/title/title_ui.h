@@ -27,6 +27,8 @@ class TitleUI final : public eng::Component {
   void SwitchLogo(const TowerSkinRoofSet& set);
   void PlayReady();
   void PlayExit();
+  // Whether the regional panel holds a notice up.
+  bool NoticeOpen() const;
 
  protected:
   // The regional panel is made as the title wakes, not at its first frame, so that a PlayReady in

@@ -31,6 +31,8 @@ class TitleUIForChineseBuild final : public eng::Component {
   void PlayExit();
   // Each call opens one more notice, on a stack of its own with its own back-key handling.
   void OpenAgeRatingPopup();
+  // Whether a notice opened here is still up.
+  bool NoticeOpen() const { return _stack && _stack->OpenedCount() > 0; }
   eng::CanvasGroup& Group() const { return *_canvasGroup; }
 
  protected:
