@@ -1,12 +1,15 @@
 // Popups in the running game: a pooled popup opened and closed over the title, beside the title's
-// own steady frames. Per open-and-close cycle: the frames it takes until the screen is back as it
-// was, the allocations the whole cycle makes once the pool is warm, and the most draw calls a frame
-// takes while the popup is up; beside them, the title alone over the same number of frames.
+// own steady frames. The quit prompt stays up under both, as a player would leave it, so that the
+// title waits for its answer instead of starting the game. Per open-and-close cycle: the frames it takes
+// until the screen is back as it was, the allocations the whole cycle makes once the pool is warm, and the
+// most draw calls a frame takes while the popup is up; beside them, the title alone over the same number of
+// frames.
 #include <benchmark/benchmark.h>
 
 #include "alloc/allocation_counter.h"
 #include "app/title/title_screen.h"
 #include "bench_game.h"
+#include "engine/input/input.h"
 #include "engine/scene/scene.h"
 #include "lib/container/container.h"
 #include "modules/framework/exit_handler.h"
@@ -19,7 +22,9 @@ using namespace zintra;
 struct Game : bench::BenchGame {
   Game() : BenchGame("screens") {
     if (!Start()) throw std::runtime_error("no packaged data: bake first");
-    for (int i = 0; i < 90; ++i) Frame();  // the title settles
+    for (int i = 0; i < 60; ++i) Frame();  // the title settles
+    app->GetInput().PressKey(eng::Key::Back);
+    for (int i = 0; i < 30; ++i) Frame();
   }
   template <typename T>
   std::shared_ptr<T> Resolve() {
@@ -45,6 +50,7 @@ void BM_PooledPopupOpenClose(benchmark::State& state) {
   Game game;
   auto prompts = game.Resolve<GlobalPopupOpener>();
   auto stack = game.Resolve<PopupStack>();
+  const int under = Containers(*stack);  // the prompt's
   auto cycle = [&](int& frames, int& drawCalls) {
     auto opened = prompts->OpenAsync(OkForm::Content("Saved to the cloud."));
     auto popup = opened.Result();
@@ -54,7 +60,7 @@ void BM_PooledPopupOpenClose(benchmark::State& state) {
     }
     frames = kShownFrames;
     ExitHandlerUtils::ExitNearest(*popup);
-    while (Containers(*stack) > 0) {
+    while (Containers(*stack) > under) {
       game.Frame();
       ++frames;
     }
