@@ -29,6 +29,7 @@
 #include "modules/framework/scene_transition.h"
 #include "modules/framework/screen_installers.h"
 #include "modules/game_asset/cat_clip_cache.h"
+#include "modules/game_asset/shared_catalogs.h"
 #include "modules/game_data/table_container.h"
 #include "modules/localization/text_mapper.h"
 #include "modules/tower_shell/scene_loader.h"
@@ -220,6 +221,8 @@ void GameApp::InstallAssets() {
              std::filesystem::exists(_options.data / "aa" / "00", error);
   _templates = _bundled ? std::make_unique<eng::Templates>(vantor::MakeCatalogSource())
                         : std::make_unique<eng::Templates>(_options.data);
+  // The first coin and the first shared sound should not wait for their bundles.
+  if (_bundled) GlobalAssetPrewarm::Prewarm();
   // Bundle reads asked for during a frame finish at the start of the next.
   _hooks.push_back(
       _loop->AddHook(eng::Phase::Update, -100000, [](const eng::FrameTime&) { vantor::Vantor::Update(); }));

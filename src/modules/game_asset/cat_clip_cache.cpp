@@ -1,6 +1,8 @@
 #include "modules/game_asset/cat_clip_cache.h"
 
 #include "engine/core/address_uses.h"
+#include "modules/game_asset/resource_loaders.h"
+#include "modules/game_asset/shared_catalogs.h"
 
 namespace zintra {
 namespace {
@@ -64,6 +66,8 @@ void BoxDefCache::Queue(CatMask cats) {
 void ClearAssetCaches() {
   CatClipCache::Cache().Clear();
   BoxDefCache::Cache().Clear();
+  GiftSpriteCache::Clear();
+  ClearSharedCatalogs();
 }
 
 }  // namespace zintra

@@ -25,7 +25,7 @@ struct BoxDefCache {
   static CatAssocAssetCache<vantor::AssetBytes>& Cache();
 };
 
-// Forgets every cached asset; the caches outlive no installation of the loader.
+// Forgets every cached asset and shared catalog; the caches outlive no installation of the loader.
 void ClearAssetCaches();
 
 }  // namespace zintra
