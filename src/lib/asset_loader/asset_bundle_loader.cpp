@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <fstream>
 #include <sstream>
+#include <system_error>
 
 #include <fmt/format.h>
 
@@ -17,13 +18,13 @@ AssetBundleLoader::Context* AssetBundleLoader::Done() {
 
 AssetBundleLoader::AssetBundleLoader(std::filesystem::path folder, int bundleCount)
     : _folder(std::move(folder)), _bundles(std::size_t(bundleCount)), _contexts(std::size_t(bundleCount)) {
-  _bundles[0] = ReadAssetBundle(AssetBundleId::Scripts);
+  _bundles[0] = ReadAssetBundle(_folder, AssetBundleId::Scripts);
 }
 
 AssetBundleLoader::~AssetBundleLoader() = default;
 
-BundlePtr AssetBundleLoader::ReadAssetBundle(AssetBundleId id) const {
-  auto file = _folder / AssetBundleIdUtils::Name(id);
+BundlePtr AssetBundleLoader::ReadAssetBundle(const std::filesystem::path& folder, AssetBundleId id) {
+  auto file = folder / AssetBundleIdUtils::Name(id);
   std::ifstream in(file, std::ios::binary);
   if (!in)
     throw BundleError(fmt::format("bundle {}: cannot read {}", AssetBundleIdUtils::Name(id), file.string()));
@@ -80,7 +81,15 @@ bool AssetBundleLoader::ResolveAsync(AssetBundleId id, const AssetBundleSpan& de
 void AssetBundleLoader::LoadAssetBundle(AssetBundleId id, Context* c) {
   if (_bundles.at(std::size_t(id))) return;
   if (std::find(c->reqs.begin(), c->reqs.end(), id) != c->reqs.end()) return;
-  _requests[std::uint8_t(id)].waiting.push_back(c);  // joins the request in flight, or starts one
+  Request& request = _requests[std::uint8_t(id)];  // joins the request in flight, or starts one
+  if (!request.read.valid()) {
+    try {
+      request.read = std::async(std::launch::async, &ReadAssetBundle, _folder, id).share();
+    } catch (const std::system_error&) {
+      // No thread to be had: Finish reads it where it is waited for.
+    }
+  }
+  request.waiting.push_back(c);
   c->reqs.push_back(id);
 }
 
@@ -88,10 +97,11 @@ bool AssetBundleLoader::Finish(AssetBundleId id) {
   auto it = _requests.find(std::uint8_t(id));
   if (it == _requests.end()) return false;
   std::vector<Context*> waiting = std::move(it->second.waiting);
+  std::shared_future<BundlePtr> read = std::move(it->second.read);
   _requests.erase(it);
   std::exception_ptr error;
   try {
-    _bundles[std::size_t(id)] = ReadAssetBundle(id);
+    _bundles[std::size_t(id)] = read.valid() ? read.get() : ReadAssetBundle(_folder, id);
   } catch (...) {
     error = std::current_exception();
     try {
@@ -164,7 +174,8 @@ BundlePtr AssetBundleLoader::ResolveImmediate(AssetBundleId id, const AssetBundl
   auto load = [&](AssetBundleId b) {
     if (!_bundles.at(std::size_t(b))) {
       if (_requests.contains(std::uint8_t(b))) Finish(b);
-      if (!_bundles[std::size_t(b)]) _bundles[std::size_t(b)] = ReadAssetBundle(b);  // throws when it cannot
+      if (!_bundles[std::size_t(b)])
+        _bundles[std::size_t(b)] = ReadAssetBundle(_folder, b);  // throws when it cannot
     }
   };
   for (int i = 0; i < deps.Count(); ++i) load(deps[i]);

@@ -1,11 +1,13 @@
 // Keeps every bundle that has been loaded, by id, for the run. A bundle is resolved with all the
-// bundles its catalog entry lists, requested at once; a request already in flight is joined. Reads
-// requested asynchronously finish on the next Update (once a frame), or at once when a caller needs
-// the asset now. A bundle that fails fails everyone waiting on it and leaves nothing behind, so the
+// bundles its catalog entry lists, requested at once; a request already in flight is joined. A
+// requested bundle is read and checked on a worker thread while the frame goes on; the waiters hear
+// of it on the main thread, on the next Update (once a frame), or at once when a caller needs the
+// asset now. A bundle that fails fails everyone waiting on it and leaves nothing behind, so the
 // next load tries it again.
 #pragma once
 #include <exception>
 #include <filesystem>
+#include <future>
 #include <map>
 #include <memory>
 #include <vector>
@@ -44,13 +46,14 @@ class AssetBundleLoader {
   };
   struct Request {
     std::vector<Context*> waiting;
+    std::shared_future<BundlePtr> read;  // the read on its worker thread
   };
 
   void LoadAssetBundle(AssetBundleId id, Context* context);
   bool Finish(AssetBundleId id);  // reads a requested bundle and wakes its waiters; false if none
   void OnResolved(Context* context);
   void OnFailed(Context* context, const std::exception_ptr& error);
-  BundlePtr ReadAssetBundle(AssetBundleId id) const;
+  static BundlePtr ReadAssetBundle(const std::filesystem::path& folder, AssetBundleId id);
   Context* RentContext(AssetBundleId id);
   void ReturnContext(Context* context);
 
