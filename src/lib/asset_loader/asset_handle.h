@@ -17,6 +17,8 @@ class VantorAssetHandle {
 
   const std::string& Address() const { return _address; }
   bool HasOp() const { return _op != nullptr; }
+  // The load in flight or done; null before the first `Prewarm` or `Result`.
+  const IAssetOp<T>& Op() const { return _op; }
 
   void Prewarm() {
     DropFailed();

@@ -1,6 +1,7 @@
 #include "modules/game_asset/cat_clip_cache.h"
 
 #include "engine/core/address_uses.h"
+#include "modules/game_asset/cat_fx.h"
 #include "modules/game_asset/resource_loaders.h"
 #include "modules/game_asset/shared_catalogs.h"
 
@@ -67,6 +68,7 @@ void ClearAssetCaches() {
   CatClipCache::Cache().Clear();
   BoxDefCache::Cache().Clear();
   GiftSpriteCache::Clear();
+  CatFx::Clear();
   ClearSharedCatalogs();
 }
 

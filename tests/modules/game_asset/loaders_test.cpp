@@ -6,10 +6,14 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/particles/particle_system.h"
+#include "engine/scene/loop.h"
+#include "engine/scene/scene.h"
 #include "lib/asset_loader/asset_handle.h"
 #include "lib/asset_loader/bundle_file.h"
 #include "lib/asset_loader/vantor.h"
 #include "modules/game_asset/cat_clip_cache.h"
+#include "modules/game_asset/cat_fx.h"
 #include "modules/game_asset/resource_loaders.h"
 #include "modules/game_asset/shared_catalogs.h"
 
@@ -51,13 +55,16 @@ TEST(SharedCatalogs, EarnParticlesByCurrencyAndNoOther) {
   }
 }
 
-// A packaged folder whose catalog names three addresses in bundle 01, which does not exist yet.
+// A packaged folder whose catalog names four addresses in bundle 01, which does not exist yet.
 struct BrokenBundle : ::testing::Test {
   void SetUp() override {
     ClearAssetCaches();
     std::filesystem::create_directories(dir / "aa");
-    std::ofstream(dir / "aa" / "catalog.bin", std::ios::binary) << vantor::ResourceCatalog::Write(
-        {{}, {}}, {{Hash("Sfx_Bbong"), 1}, {Hash("Sfx_CoinEarn"), 1}, {Hash("AlbumStickers_Holiday"), 1}});
+    std::ofstream(dir / "aa" / "catalog.bin", std::ios::binary)
+        << vantor::ResourceCatalog::Write({{}, {}}, {{Hash("Sfx_Bbong"), 1},
+                                                     {Hash("Sfx_CoinEarn"), 1},
+                                                     {Hash("AlbumStickers_Holiday"), 1},
+                                                     {Hash("Fx_Particle_Heart"), 1}});
     std::ofstream(dir / "aa" / "00", std::ios::binary) << vantor::BundleFile::Write({});
     install = vantor::Vantor::Install(dir);
   }
@@ -108,6 +115,21 @@ TEST_F(BrokenBundle, AlbumStickersFailTheirCallerAndTryAgain) {
       << second;  // a new load, not the old error
 }
 
+TEST_F(BrokenBundle, TheHeartsWaitersFailAndTheNextCallLoadsIt) {
+  CatFx::PrewarmHeart();
+  auto first = CatFx::HeartAsync(), second = CatFx::HeartAsync();  // both wait on the one load
+  EXPECT_FALSE(first.Done());
+  vantor::Vantor::Update();
+  EXPECT_TRUE(first.Failed());
+  EXPECT_TRUE(second.Failed());
+  WriteBundle({{Hash("Fx_Particle_Heart"), "heart"}});
+  auto third = CatFx::HeartAsync();
+  vantor::Vantor::Update();
+  ASSERT_TRUE(third.Done());
+  EXPECT_EQ(third.Result().bytes, "heart");
+  EXPECT_TRUE(CatFx::HeartAsync().Done());  // kept
+}
+
 // The catalogs as baked from content/.
 struct RealCatalogs : ::testing::Test {
   void SetUp() override {
@@ -140,6 +162,21 @@ TEST_F(RealCatalogs, PrewarmedCatalogsArriveWithTheirAssets) {
   ASSERT_TRUE(icons.Done());
   EXPECT_EQ(icons.Result().AdBadge, "nonogram/icon_ad");
   EXPECT_TRUE(CommonIconCatalog::GetAsync().Done());  // kept
+}
+
+TEST_F(RealCatalogs, AHeartRisesWhereItIsAskedFor) {
+  eng::Loop loop;
+  eng::Scene& scene = loop.CreateScene("Tower");
+  eng::Object& cat = scene.CreateObject("Cat");
+  auto heart = CatFx::InstantiateHeartAsync(cat, {1, 2}, true);
+  vantor::Vantor::Update();
+  ASSERT_TRUE(heart.Done());
+  eng::Object* fx = heart.Result();
+  ASSERT_NE(fx, nullptr);
+  EXPECT_EQ(fx->Parent(), &cat);
+  EXPECT_EQ(fx->GetTransform().LocalPosition(), glm::vec3(1, 2, 0.5f));
+  ASSERT_NE(fx->Get<eng::ParticleSystem>(), nullptr);
+  EXPECT_TRUE(fx->Get<eng::ParticleSystem>()->IsPlaying());
 }
 
 }  // namespace
