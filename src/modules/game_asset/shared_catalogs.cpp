@@ -132,7 +132,7 @@ void AlbumStickersAsset::Describe(eng::TypeBuilder<AlbumStickersAsset>& t) {
 
 void GlobalAssetPrewarm::Prewarm() {
   // Only a head start: an asset that cannot be had fails where it is used, naming it.
-  for (void (*prewarm)() : {&CommonSfxCatalog::Prewarm, &EarnParticleCatalog::Prewarm}) {
+  for (void (*prewarm)() : {&CommonSfxCatalog::Prewarm}) {
     try {
       prewarm();
     } catch (const std::exception& e) {

@@ -1,7 +1,7 @@
 // Small assets many screens share, grouped into catalogs loaded by one address each and kept until
 // the loader's installation ends: the common sounds, the particles that fly when money is earned,
-// the ad badge, each premium cat's album stickers. `GlobalAssetPrewarm` starts the first two loading
-// at start-up so that the first coin does not wait for its bundle.
+// the ad badge, each premium cat's album stickers. `GlobalAssetPrewarm` starts the shared sounds
+// loading at start-up so that the first coin's sound does not wait for its bundle.
 #pragma once
 #include <array>
 #include <optional>
@@ -91,7 +91,7 @@ class AlbumStickersAsset final : public eng::Component {
 };
 
 struct GlobalAssetPrewarm {
-  // The shared sounds, then the earn particles; once, as the app's services are installed.
+  // The shared sounds; once, as the app's services are installed.
   static void Prewarm();
 };
 

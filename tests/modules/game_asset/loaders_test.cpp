@@ -148,7 +148,7 @@ struct RealCatalogs : ::testing::Test {
 
 TEST_F(RealCatalogs, PrewarmedCatalogsArriveWithTheirAssets) {
   GlobalAssetPrewarm::Prewarm();
-  EXPECT_TRUE(EarnParticleCatalog::Handle().HasOp());
+  EXPECT_TRUE(CommonSfxCatalog::BbongHandle().HasOp());
   vantor::Vantor::Update();
   const EarnParticleCatalog& earn = EarnParticleCatalog::Instance();
   auto& vantor = vantor::Vantor::Impl();
