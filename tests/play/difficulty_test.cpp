@@ -8,35 +8,10 @@
 #include "modules/game_services/transactor.h"
 #include "modules/game_services/user_pref.h"
 #include "play.h"
+#include "screen_reading.h"
 
 namespace zintra::play {
 namespace {
-
-void Shoot(Game& game, const std::string& name) {
-  if (const char* dir = std::getenv("ZINTRA_SHOT_DIR"))
-    game.Do("shot " + std::string(dir) + "/" + name + ".png");
-}
-
-std::string TargetAt(Game& game, const std::string& suffix) {
-  auto targets = game.Do("targets").Get("targets");
-  for (std::size_t i = 0; i < targets.Size(); ++i) {
-    const auto path = targets.At(i).Get("path").AsString();
-    if (path.size() >= suffix.size() && path.compare(path.size() - suffix.size(), suffix.size(), suffix) == 0)
-      return std::to_string(static_cast<int>(targets.At(i).Get("x").AsDouble())) + " " +
-             std::to_string(static_cast<int>(targets.At(i).Get("y").AsDouble()));
-  }
-  return "";
-}
-
-std::string TextAt(Game& game, const std::string& suffix) {
-  auto texts = game.Do("texts").Get("texts");
-  for (std::size_t i = 0; i < texts.Size(); ++i) {
-    const auto path = texts.At(i).Get("path").AsString();
-    if (path.size() >= suffix.size() && path.compare(path.size() - suffix.size(), suffix.size(), suffix) == 0)
-      return texts.At(i).Get("text").AsString();
-  }
-  return "";
-}
 
 // A player twelve Normal puzzles in, with the play button on the tower.
 void TwelveSolved(Game& game) {

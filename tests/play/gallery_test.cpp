@@ -10,29 +10,10 @@
 #include "modules/game_services/display_values.h"
 #include "modules/game_services/transactor.h"
 #include "play.h"
+#include "screen_reading.h"
 
 namespace zintra::play {
 namespace {
-
-void Shoot(Game& game, const std::string& name) {
-  if (const char* dir = std::getenv("ZINTRA_SHOT_DIR"))
-    game.Do("shot " + std::string(dir) + "/" + name + ".png");
-}
-
-bool EndsWith(const std::string& path, const std::string& suffix) {
-  return path.size() >= suffix.size() &&
-         path.compare(path.size() - suffix.size(), suffix.size(), suffix) == 0;
-}
-
-// The first target whose path ends with `suffix`, as "X Y"; empty when there is none.
-std::string TargetAt(Game& game, const std::string& suffix) {
-  auto targets = game.Do("targets").Get("targets");
-  for (std::size_t i = 0; i < targets.Size(); ++i)
-    if (EndsWith(targets.At(i).Get("path").AsString(), suffix))
-      return std::to_string(static_cast<int>(targets.At(i).Get("x").AsDouble())) + " " +
-             std::to_string(static_cast<int>(targets.At(i).Get("y").AsDouble()));
-  return "";
-}
 
 int TargetCount(Game& game, const std::string& suffix) {
   auto targets = game.Do("targets").Get("targets");
@@ -40,13 +21,6 @@ int TargetCount(Game& game, const std::string& suffix) {
   for (std::size_t i = 0; i < targets.Size(); ++i)
     n += EndsWith(targets.At(i).Get("path").AsString(), suffix);
   return n;
-}
-
-std::string TextAt(Game& game, const std::string& suffix) {
-  auto texts = game.Do("texts").Get("texts");
-  for (std::size_t i = 0; i < texts.Size(); ++i)
-    if (EndsWith(texts.At(i).Get("path").AsString(), suffix)) return texts.At(i).Get("text").AsString();
-  return "";
 }
 
 // Every text on screen that does not fit its box, by path.
@@ -58,18 +32,6 @@ std::vector<std::string> Overflowing(Game& game) {
     if (!overflow.IsNull() && overflow.AsBool()) out.push_back(texts.At(i).Get("path").AsString());
   }
   return out;
-}
-
-void SolveOnScreen(Game& game) {
-  game.Do("wait 0.5");
-  auto board = game.Do("board").Get("board");
-  ASSERT_FALSE(board.IsNull());
-  const auto solution = Solve(board);
-  const Cells cells = CellsOf(board);
-  for (int r = 0; r < cells.n; ++r)
-    for (int c = 0; c < cells.n; ++c)
-      if (solution[r][c] == 1 && board.Get("marks").At(r).AsString()[c] != '#')
-        game.Do("tap " + cells.At(c, r));
 }
 
 // A player through the first theme of Normal (level 6 with two stars, so not perfect), one level of

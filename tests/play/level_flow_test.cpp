@@ -10,53 +10,15 @@
 #include "modules/game_services/transactor.h"
 #include "modules/game_services/user_pref.h"
 #include "play.h"
+#include "screen_reading.h"
 
 namespace zintra::play {
 namespace {
-
-void Shoot(Game& game, const std::string& name) {
-  if (const char* dir = std::getenv("ZINTRA_SHOT_DIR"))
-    game.Do("shot " + std::string(dir) + "/" + name + ".png");
-}
-
-// The first target whose path ends with `suffix`, as "X Y"; empty when there is none.
-std::string TargetAt(Game& game, const std::string& suffix) {
-  auto targets = game.Do("targets").Get("targets");
-  for (std::size_t i = 0; i < targets.Size(); ++i) {
-    const auto path = targets.At(i).Get("path").AsString();
-    if (path.size() >= suffix.size() && path.compare(path.size() - suffix.size(), suffix.size(), suffix) == 0)
-      return std::to_string(static_cast<int>(targets.At(i).Get("x").AsDouble())) + " " +
-             std::to_string(static_cast<int>(targets.At(i).Get("y").AsDouble()));
-  }
-  return "";
-}
-
-std::string TextAt(Game& game, const std::string& suffix) {
-  auto texts = game.Do("texts").Get("texts");
-  for (std::size_t i = 0; i < texts.Size(); ++i) {
-    const auto path = texts.At(i).Get("path").AsString();
-    if (path.size() >= suffix.size() && path.compare(path.size() - suffix.size(), suffix.size(), suffix) == 0)
-      return texts.At(i).Get("text").AsString();
-  }
-  return "";
-}
 
 // These tests walk the level's own road; the lessons on the first levels are walked in
 // tutorial_test.cpp.
 void LessonsSeen(Game& game) {
   game.Driver().App().Project().Resolve<UserPref>()->NonogramActionButtonTutorialDone.Set(1);
-}
-
-void SolveOnScreen(Game& game) {
-  game.Do("wait 0.5");  // the veil goes and the level fades in
-  auto board = game.Do("board").Get("board");
-  ASSERT_FALSE(board.IsNull());
-  const auto solution = Solve(board);
-  const Cells cells = CellsOf(board);
-  for (int r = 0; r < cells.n; ++r)
-    for (int c = 0; c < cells.n; ++c)
-      if (solution[r][c] == 1 && board.Get("marks").At(r).AsString()[c] != '#')
-        game.Do("tap " + cells.At(c, r));
 }
 
 // Solves the level on screen and collects its gold; the result's buttons are then up.

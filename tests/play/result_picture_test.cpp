@@ -11,36 +11,10 @@
 #include "features/nonogram_game/level/nonogram_game_context.h"
 #include "features/nonogram_game/result/result_presenter.h"
 #include "play.h"
+#include "screen_reading.h"
 
 namespace zintra::play {
 namespace {
-
-void Shoot(Game& game, const std::string& name) {
-  if (const char* dir = std::getenv("ZINTRA_SHOT_DIR"))
-    game.Do("shot " + std::string(dir) + "/" + name + ".png");
-}
-
-bool HasTarget(Game& game, const std::string& suffix) {
-  auto targets = game.Do("targets").Get("targets");
-  for (std::size_t i = 0; i < targets.Size(); ++i) {
-    const auto path = targets.At(i).Get("path").AsString();
-    if (path.size() >= suffix.size() && path.compare(path.size() - suffix.size(), suffix.size(), suffix) == 0)
-      return true;
-  }
-  return false;
-}
-
-void SolveOnScreen(Game& game) {
-  game.Do("wait 0.5");
-  auto board = game.Do("board").Get("board");
-  ASSERT_FALSE(board.IsNull());
-  const auto solution = Solve(board);
-  const Cells cells = CellsOf(board);
-  for (int r = 0; r < cells.n; ++r)
-    for (int c = 0; c < cells.n; ++c)
-      if (solution[r][c] == 1 && board.Get("marks").At(r).AsString()[c] != '#')
-        game.Do("tap " + cells.At(c, r));
-}
 
 struct Case {
   const char* language;

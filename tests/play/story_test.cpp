@@ -12,6 +12,7 @@
 #include "modules/game_base/mission_key.h"
 #include "modules/game_models/user_data.h"
 #include "play.h"
+#include "screen_reading.h"
 
 namespace zintra::play {
 
@@ -46,11 +47,6 @@ std::optional<std::pair<int, int>> FirstChoice(Game& game) {
 void EnterTower(Game& game) {
   game.Do("wait 1.5");
   game.Do("tap 270 700");
-}
-
-void Shoot(Game& game, const std::string& name) {
-  if (const char* dir = std::getenv("ZINTRA_SHOT_DIR"))
-    game.Do("shot " + std::string(dir) + "/" + name + ".png");
 }
 
 // The baked data as links, with `file` replaced by `bytes`.

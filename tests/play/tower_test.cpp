@@ -9,6 +9,7 @@
 #include "features/world_objects/tower_layout_calculator.h"
 #include "modules/game_services/transactor.h"
 #include "play.h"
+#include "screen_reading.h"
 
 namespace zintra::play {
 
@@ -43,12 +44,6 @@ TowerScreen& EnterTower(Game& game) {
   EXPECT_TRUE(game.StepUntil(5, [&] { return (tower = FindTower(game)) != nullptr; }));
   if (!tower) throw std::runtime_error("no tower");
   return *tower;
-}
-
-// Shots for a person to look at, when asked for.
-void Shoot(Game& game, const std::string& name) {
-  if (const char* dir = std::getenv("ZINTRA_SHOT_DIR"))
-    game.Do("shot " + std::string(dir) + "/" + name + ".png");
 }
 
 }  // namespace

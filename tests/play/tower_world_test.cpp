@@ -21,6 +21,7 @@
 #include "modules/game_services/transactor.h"
 #include "modules/game_services/user_pref.h"
 #include "play.h"
+#include "screen_reading.h"
 
 namespace zintra::play {
 
@@ -53,11 +54,6 @@ TowerScreen& EnterTower(Game& game) {
   if (!tower) throw std::runtime_error("no tower");
   game.Do("wait 2");
   return *tower;
-}
-
-void Shoot(Game& game, const std::string& name) {
-  if (const char* dir = std::getenv("ZINTRA_SHOT_DIR"))
-    game.Do("shot " + std::string(dir) + "/" + name + ".png");
 }
 
 // The driver's target whose path ends with `tail`; false when none.
