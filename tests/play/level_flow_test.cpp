@@ -21,6 +21,18 @@ void LessonsSeen(Game& game) {
   game.Driver().App().Project().Resolve<UserPref>()->NonogramActionButtonTutorialDone.Set(1);
 }
 
+// From the title into the tower, and through the play button onto the next level's board.
+void PlayFromTheTower(Game& game) {
+  game.Do("wait 1.5");
+  game.Do("tap 270 700");
+  std::string play;
+  ASSERT_TRUE(
+      game.StepUntil(6, [&] { return !(play = TargetAt(game, "NonogramPlayButton/Button")).empty(); }));
+  game.Do("tap " + play);
+  ASSERT_TRUE(game.StepUntil(3, [&] { return !game.Do("board").Get("board").IsNull(); }));
+  game.Do("wait 0.5");
+}
+
 // Solves the level on screen and collects its gold; the result's buttons are then up.
 void WinAndCollect(Game& game, const std::string& name) {
   SolveOnScreen(game);
@@ -98,14 +110,7 @@ TEST(LevelFlow, TheMenuLeavesALevelWithItsMarksKeptAndItResumesFree) {
   auto& app = game.Driver().App();
   auto& data = app.GetPlayer().Data();
   ASSERT_TRUE(app.Project().Resolve<Transactor>()->ExecuteDebugAddCat(CatType::Rock));
-  game.Do("wait 1.5");
-  game.Do("tap 270 700");
-  std::string play;
-  ASSERT_TRUE(
-      game.StepUntil(6, [&] { return !(play = TargetAt(game, "NonogramPlayButton/Button")).empty(); }));
-  game.Do("tap " + play);
-  ASSERT_TRUE(game.StepUntil(3, [&] { return !game.Do("board").Get("board").IsNull(); }));
-  game.Do("wait 0.5");
+  ASSERT_NO_FATAL_FAILURE(PlayFromTheTower(game));
   const int pencils = data.PencilState.Count().GetValue();
   auto board = game.Do("board").Get("board");
   const Cells cells = CellsOf(board);
@@ -144,7 +149,7 @@ TEST(LevelFlow, TheMenuLeavesALevelWithItsMarksKeptAndItResumesFree) {
   EXPECT_EQ(TextAt(game, "NonogramPlayButton/Button/Level"), "1");
 
   // The same level again, as it was left, and no pencil for it.
-  game.Do("tap " + play);
+  game.Do("tap " + TargetAt(game, "NonogramPlayButton/Button"));
   ASSERT_TRUE(game.StepUntil(3, [&] { return !game.Do("board").Get("board").IsNull(); }));
   EXPECT_EQ(game.Do("board").Get("board").Get("marks").Dump(), marks);
   EXPECT_EQ(data.PencilState.Count().GetValue(), pencils);
@@ -159,14 +164,7 @@ TEST(LevelFlow, WithNoHintItemLeftTheHintButtonOffersTenForAVideo) {
   auto transactor = app.Project().Resolve<Transactor>();
   ASSERT_TRUE(transactor->ExecuteDebugAddCat(CatType::Rock));
   while (data.Wallet.HintItem() > 0) ASSERT_TRUE(transactor->ExecuteNonogramUseHintItem());
-  game.Do("wait 1.5");
-  game.Do("tap 270 700");
-  std::string play;
-  ASSERT_TRUE(
-      game.StepUntil(6, [&] { return !(play = TargetAt(game, "NonogramPlayButton/Button")).empty(); }));
-  game.Do("tap " + play);
-  ASSERT_TRUE(game.StepUntil(3, [&] { return !game.Do("board").Get("board").IsNull(); }));
-  game.Do("wait 0.5");
+  ASSERT_NO_FATAL_FAILURE(PlayFromTheTower(game));
   game.Do("tap " + TargetAt(game, "Controls/Hint"));
   std::string yes;
   ASSERT_TRUE(game.StepUntil(2, [&] { return !(yes = TargetAt(game, "Buttons/Yes")).empty(); }))

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "baked_data.h"
 #include "lib/asset_loader/bundle_file.h"
 #include "lib/asset_loader/vantor.h"
 #include "modules/game_asset/cat_clip_cache.h"
@@ -13,20 +14,7 @@
 namespace zintra {
 namespace {
 
-struct RealData : ::testing::Test {
-  void SetUp() override {
-    const char* data = std::getenv("ZINTRA_DATA");
-    if (!data || !std::filesystem::exists(std::filesystem::path(data) / "aa" / "catalog.bin"))
-      GTEST_SKIP() << "needs baked data";
-    ClearAssetCaches();
-    install = vantor::Vantor::Install(data);
-  }
-  void TearDown() override {
-    ClearAssetCaches();
-    install.Release();
-  }
-  eng::Scope install;
-};
+struct RealData : BakedData {};
 
 TEST_F(RealData, EverySkinHasARoofSetAndTheCacheKeepsOneSkin) {
   TowerSkinCache skins;

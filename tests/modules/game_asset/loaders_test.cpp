@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "baked_data.h"
 #include "engine/particles/particle_system.h"
 #include "engine/scene/loop.h"
 #include "engine/scene/scene.h"
@@ -131,20 +132,7 @@ TEST_F(BrokenBundle, TheHeartsWaitersFailAndTheNextCallLoadsIt) {
 }
 
 // The catalogs as baked from content/.
-struct RealCatalogs : ::testing::Test {
-  void SetUp() override {
-    const char* data = std::getenv("ZINTRA_DATA");
-    if (!data || !std::filesystem::exists(std::filesystem::path(data) / "aa" / "catalog.bin"))
-      GTEST_SKIP() << "needs baked data";
-    ClearAssetCaches();
-    install = vantor::Vantor::Install(data);
-  }
-  void TearDown() override {
-    ClearAssetCaches();
-    install.Release();
-  }
-  eng::Scope install;
-};
+struct RealCatalogs : BakedData {};
 
 TEST_F(RealCatalogs, PrewarmedCatalogsArriveWithTheirAssets) {
   GlobalAssetPrewarm::Prewarm();
